@@ -1,0 +1,105 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "core/balance/load_balance.hpp"
+#include "engine/base/source_tree.hpp"
+
+namespace lw {
+namespace {
+
+using nlohmann::json;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+const std::filesystem::path BalanceFile = SourceAssetsFolder() / "balance.json";
+
+json ShippedJson() {
+    return json::parse(std::ifstream(BalanceFile));
+}
+
+TEST(Balance, GeneratesThirtyLinesFromTheFirst) {
+    SettingsSO::GameSettings game{.baseMinerSettings = {.initialRevenue = 1, .rigBaseCost = 10}};
+    game.GenerateMinerSettings();
+    const std::tuple<int, double, double> lines[] = {
+        {0, 10, 1},        {1, 1300, 50},           {2, 48e3, 500},        {4, 27.2e6, 5e4},
+        {5, 5.44e9, 15e6}, {10, 1.7408e18, 1.5e15}, {15, 5.57056e27, 3e23}};
+    for (const auto& [id, cost, revenue] : lines) {
+        EXPECT_NEAR(game.GetMinerSettings(id).rigBaseCost.Standard() / cost, 1, 1e-9) << id;
+        EXPECT_NEAR(game.GetMinerSettings(id).initialRevenue.Standard() / revenue, 1, 1e-9) << id;
+    }
+
+    game.locationType = LocationType::Moon;
+    game.GenerateMinerSettings();
+    ASSERT_EQ(game.minerSettings.size(), 30);
+    EXPECT_NEAR(game.GetMinerSettings(5).rigBaseCost.Standard(), 2.88e9, 1);
+    EXPECT_NEAR(game.GetMinerSettings(29).initialRevenue.Standard() / 9.6e44, 1, 1e-9);
+}
+
+TEST(Balance, TheCapacityTableCoversEveryLevelOnce) {
+    const auto bands = SettingsSO::CreatePorterCapacityMilestones();
+    int level = 0;
+    for (const auto& band : bands) {
+        EXPECT_EQ(band.levelMin, level + 1);
+        EXPECT_EQ(band.isSolid, band.levelMin == band.levelMax);
+        level = band.levelMax;
+    }
+    EXPECT_EQ(level, 1500);
+    ASSERT_EQ(bands.size(), 61);
+    EXPECT_EQ(bands[10].capacityGrowth, 3.33f);
+    EXPECT_EQ(bands[20].capacityGrowth, 6.66f);
+}
+
+TEST(Balance, OnlyTheCashOfferShowsThePictureOfTheLocation) {
+    const SettingsSO balance = LoadBalance(BalanceFile);
+    const auto& offer = balance.instantCashOfferExchanges[0];
+    const auto& slot = balance.instantCashExchanges[0];
+    EXPECT_EQ(offer.CreateViewInfo(LocationType::Moon).PopupIcon, offer.icons[1].icon);
+    EXPECT_EQ(slot.CreateViewInfo(LocationType::Moon).PopupIcon, slot._popupIcon);
+}
+
+TEST(Balance, EveryPictureExists) {
+    const json values = ShippedJson().flatten();
+    int pictures = 0;
+    for (const auto& [path, value] : values.items()) {
+        if (!path.ends_with("con") && !path.ends_with("/bg")) continue;
+        EXPECT_TRUE(exists(SourceAssetsFolder() / "sprites" / (value.get<std::string>() + ".svg"))) << path;
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 0);
+}
+
+TEST(Balance, ABadValueIsNamedWithWhatIsExpected) {
+    const std::tuple<const char*, json, const char*> cases[] = {
+        {"/games/1/porterSettings", json::object(),
+         "games[1].porterSettings.baseCapacity must be a number from 0.001 to 1e+300; it is missing"},
+        {"/games/0/baseMinerSettings/basePeriod", 0,
+         "games[0].baseMinerSettings.basePeriod must be a number from 0.01"},
+        {"/eggsExchanges/2/price", "600",
+         "eggsExchanges[2].price must be a whole number from 0 to 2147483647, not \"600\""},
+        {"/eggsExchanges/2/price", 1.5, "eggsExchanges[2].price must be a whole number"},
+        {"/eggsExchanges/2/type", "Gold", "eggsExchanges[2].type must be one of Common, Rare, Epic"},
+        {"/eggsExchanges/2/id", 0, "eggsExchanges must be a list with each id from 0 to 3 once"},
+        {"/games/1/locationType", "Earth", "games must be a list with each locationType once"},
+        {"/games/0/milestones/1/level", 25, "games[0].milestones must be in ascending order of level"},
+        {"/games/0/questsTargets", {1, 2}, "games[0].questsTargets must be a list of at least 23"},
+        {"/dailyDeliverySettings", json::array(), "dailyDeliverySettings must be a list of at least 1"},
+        {"", 7, "the top level must be an object"}};
+    for (const auto& [pointer, value, message] : cases) {
+        json broken = ShippedJson();
+        broken[json::json_pointer(pointer)] = value;
+        EXPECT_THAT([&] { ParseBalance(broken.dump(), "b.json"); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(std::string("b.json: ") + message)));
+    }
+}
+
+TEST(Balance, AnUnreadableFileIsNamed) {
+    EXPECT_THAT([] { ParseBalance("{", "b.json"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("b.json is not valid JSON")));
+    EXPECT_THAT([] { LoadBalance("nowhere.json"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("nowhere.json is missing")));
+}
+
+}  // namespace
+}  // namespace lw
