@@ -1,0 +1,147 @@
+#include "engine/scene/node.hpp"
+
+#include <algorithm>
+
+#include "engine/animation/animator.hpp"
+#include "engine/scene/stage.hpp"
+
+namespace lw {
+namespace {
+
+/// How far the descendants of a culled node may reach outside it: outlines, shadows, badges.
+constexpr float CullMargin = 60;
+
+Rect Widened(const Rect& rect, float margin) {
+    return {rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin};
+}
+
+}  // namespace
+
+NodeRef::NodeRef(Node* node) {
+    if (!node) return;
+    if (!node->self_) node->self_ = std::make_shared<Node*>(node);
+    cell_ = node->self_;
+}
+
+ScopedNode::~ScopedNode() {
+    if (Node* node = node_.Get()) node->Destroy();
+}
+
+Node::Node(Stage& stage) : stage_(stage) {}
+
+Node::~Node() {
+    subscriptions.Clear();
+    if (self_) *self_ = nullptr;
+}
+
+void Node::Adopt(std::unique_ptr<Node> child, const Place& place) {
+    child->name = place.name;
+    child->position = place.at;
+    if (place.size != Vec2{}) child->size = place.size;
+    child->anchor = place.anchor;
+    child->pivot = place.pivot;
+    child->SetScale(place.scale);
+    child->rotation = place.rotation;
+    child->tint = place.tint;
+    child->visible = place.visible;
+    child->parent_ = this;
+    children_.push_back(std::move(child));
+}
+
+std::unique_ptr<Node> Node::Detach() {
+    auto& siblings = std::exchange(parent_, nullptr)->children_;
+    const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);
+    auto self = std::move(*place);
+    siblings.erase(place);
+    return self;
+}
+
+void Node::Destroy() {
+    visible = false;
+    if (parent_) stage_.destroyed_.push_back(Detach());
+}
+
+void Node::MoveTo(Node& newParent) {
+    auto self = Detach();
+    newParent.children_.push_back(std::move(self));
+    parent_ = &newParent;
+}
+
+void Node::BringToFront() {
+    MoveTo(*parent_);
+}
+
+void Node::SendToBack() {
+    BringToFront();
+    std::ranges::rotate(parent_->children_, parent_->children_.end() - 1);
+}
+
+Rect Node::BoundsFor(Vec2 extent) const {
+    return {-pivot.x * extent.x, -pivot.y * extent.y, extent.x, extent.y};
+}
+
+Node::Frame Node::FrameIn(const Rect& parentBounds) const {
+    if (!anchor) return {Transform::Of(position, rotation, scale), BoundsFor(size)};
+    const Rect span = Rect::Between(parentBounds.At(anchor->min), parentBounds.At(anchor->max));
+    return {Transform::Of(span.At(pivot) + position, rotation, scale), BoundsFor(span.Size() + size)};
+}
+
+Node::Frame Node::OwnFrame() const {
+    return FrameIn(anchor && parent_ ? parent_->Bounds() : Rect{});
+}
+
+Rect Node::Bounds() const {
+    return OwnFrame().bounds;
+}
+
+Transform Node::ToCanvas() const {
+    if (!parent_) return OwnFrame().toParent;
+    const Transform outer = parent_->ToCanvas();
+    parent_->Arrange();
+    return outer * OwnFrame().toParent;
+}
+
+void Node::SetCanvasPosition(Vec2 point) {
+    position += parent_->ToCanvas().Inverse()(point) - OwnFrame().toParent.origin;
+}
+
+bool Node::IsShown() const {
+    return visible && (!parent_ || parent_->IsShown());
+}
+
+bool Node::IsInteractable() const {
+    return interactable && (!parent_ || parent_->IsInteractable());
+}
+
+PointerEvents& Node::Events() {
+    if (!events_) events_ = std::make_unique<PointerEvents>();
+    return *events_;
+}
+
+bool Node::HandlesTaps() const {
+    return events_ && events_->tapped.HasSubscribers();
+}
+
+Animator& Node::GetAnimator() {
+    if (!animator_) animator_ = std::make_unique<Animator>(stage_);
+    return *animator_;
+}
+
+void Node::DrawTree(Painter& painter, const Brush& parentBrush, const Rect& parentBounds) {
+    if (!visible || alpha <= 0 || scale.x == 0 || scale.y == 0) return;
+    Arrange();
+    const Frame frame = FrameIn(parentBounds);
+    Brush brush{parentBrush.transform * frame.toParent, (parentBrush.color * tint).Faded(alpha)};
+    if (culled && !painter.Clip().Overlaps(brush.transform(Widened(frame.bounds, CullMargin)))) return;
+    if (animator_) animator_->Apply(brush);
+    Restyle(brush);
+    Draw(painter, brush, frame.bounds);
+    if (children_.empty()) return;
+
+    const Rect outerClip = painter.Clip();
+    if (clipsChildren) painter.SetClip(outerClip.Intersection(brush.transform(frame.bounds)));
+    for (const auto& child : children_) child->DrawTree(painter, brush, frame.bounds);
+    if (clipsChildren) painter.SetClip(outerClip);
+}
+
+}  // namespace lw

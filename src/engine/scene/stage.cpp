@@ -1,0 +1,57 @@
+#include "engine/scene/stage.hpp"
+
+namespace lw {
+
+Stage::Stage(Scheduler& time, Assets& library)
+    : scheduler(time),
+      assets(library),
+      lens_(root_.Add({.anchor = Anchors::Center})),
+      world_(lens_.Add()),
+      canvas_(root_.Add({.anchor = Anchors::Fill})),
+      overlay_(root_.Add({.anchor = Anchors::Fill})) {
+    root_.pivot = Pivots::TopLeft;
+    SetHeight(DefaultHeight);
+}
+
+Stage::~Stage() {
+    DeleteDestroyedNodes();
+}
+
+void Stage::SetHeight(float height) {
+    root_.size = {Width, std::clamp(height, MinHeight, MaxHeight)};
+}
+
+void Stage::SetCamera(Vec2 center, float degrees) {
+    world_.position = -center;
+    lens_.rotation = -degrees;
+}
+
+void Stage::Tick(double realSeconds) {
+    scheduler.Tick(realSeconds);
+    DeleteDestroyedNodes();
+}
+
+void Stage::DeleteDestroyedNodes() {
+    while (!destroyed_.empty()) std::exchange(destroyed_, {}).clear();
+}
+
+void Stage::Draw(Painter& painter) {
+    painter.SetClip(root_.Bounds());
+    root_.DrawTree(painter, {}, {});
+}
+
+void Stage::Walk(const std::function<bool(Node&, const Sight&)>& visit) {
+    Walk(root_, {.clip = root_.Bounds()}, visit);
+}
+
+void Stage::Walk(Node& node, const Sight& outer, const std::function<bool(Node&, const Sight&)>& visit) {
+    if (!node.visible || node.scale.x == 0 || node.scale.y == 0) return;
+    node.Arrange();
+    const Node::Frame frame = node.FrameIn(outer.bounds);
+    Sight sight{outer.toCanvas * frame.toParent, frame.bounds, outer.clip, outer.alpha * node.alpha};
+    if (!visit(node, sight)) return;
+    if (node.clipsChildren) sight.clip = sight.clip.Intersection(sight.toCanvas(sight.bounds));
+    for (const auto& child : node.Children()) Walk(*child, sight, visit);
+}
+
+}  // namespace lw
