@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace lw {
+
+/// A file operation that failed. The message names the file and the reason.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The few file operations that the game is built on. Each throws FileError, and may be called from any thread.
+class FileSystem {
+public:
+    using Path = std::filesystem::path;
+
+    virtual ~FileSystem() = default;
+
+    /// Nothing if there is no such file.
+    virtual std::optional<std::string> Read(const Path& file) = 0;
+    virtual std::optional<std::uintmax_t> Size(const Path& file) = 0;
+
+    /// Both create a missing file. A failure may leave part of the content behind.
+    virtual void Write(const Path& file, std::string_view content) = 0;
+    virtual void Append(const Path& file, std::string_view content) = 0;
+
+    /// Returns once a file's content, or a folder's list of names, would survive a power cut.
+    virtual void Sync(const Path& fileOrFolder) = 0;
+
+    /// Replaces whatever is at `to`, in one step.
+    virtual void Rename(const Path& from, const Path& to) = 0;
+
+    /// A missing file is no error.
+    virtual void Remove(const Path& file) = 0;
+};
+
+/// Whatever fails, and whenever the process dies, the file holds either all of the old content or all of the new.
+void ReplaceFile(FileSystem& files, const std::filesystem::path& file, std::string_view content);
+
+/// Renames a file to the first free name of `<name>.unusable-1`, `-2` and so on, and returns that.
+std::filesystem::path MoveAside(FileSystem& files, const std::filesystem::path& file);
+
+}  // namespace lw

@@ -1,0 +1,47 @@
+#include "engine/io/preferences_file.hpp"
+
+#include "engine/base/log.hpp"
+#include "engine/io/file_system.hpp"
+#include "engine/io/file_worker.hpp"
+#include "engine/io/json_text.hpp"
+#include "engine/io/preferences.hpp"
+#include "engine/time/scheduler.hpp"
+
+namespace lw {
+namespace {
+
+constexpr double RetrySeconds = 3;
+
+}  // namespace
+
+PreferencesFile::PreferencesFile(Preferences& preferences, const std::filesystem::path& dataFolder, FileSystem& files,
+                                 FileWorker& worker, Scheduler& scheduler, Log& log)
+    : preferences_(preferences),
+      path_(dataFolder / "preferences.json"),
+      worker_(worker),
+      scheduler_(scheduler),
+      log_(log) {
+    Load(files);
+    subscriptions_ += preferences_.changed.Subscribe([this] { Write(); });
+}
+
+void PreferencesFile::Load(FileSystem& files) {
+    try {
+        if (const auto text = files.Read(path_)) preferences_.LoadJson(*text);
+    } catch (const FormatError& error) {
+        log_.Warning("The preferences cannot be used: {}. They were moved to {}, and the defaults apply.", error.what(),
+                     MoveAside(files, path_).string());
+    }
+}
+
+void PreferencesFile::Write() {
+    auto replace = [path = path_, text = preferences_.ToJson()](FileSystem& files) { ReplaceFile(files, path, text); };
+    subscriptions_ += worker_.Run(std::move(replace), [this](const FileWorker::Failure& failure) {
+        retry_.Cancel();
+        if (!failure) return;
+        log_.Error("The preferences were not saved, and will be tried again. {}", *failure);
+        retry_ = scheduler_.After(RetrySeconds, [this] { Write(); });
+    });
+}
+
+}  // namespace lw
