@@ -1,15 +1,16 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/audio/silent_audio_output.hpp"
 #include "engine/audio/sound_library.hpp"
 #include "engine/audio/streamed_audio_output.hpp"
+#include "support/temp_folder.hpp"
 
 namespace lw {
 namespace {
@@ -22,13 +23,11 @@ constexpr auto Tone = R"({"length": 0.5, "peak": 0.5, "tracks": [{"instrument": 
 class AudioTest : public Test {
 protected:
     AudioTest() {
-        std::filesystem::create_directories(folder);
         Write("instruments", R"({"sine": {"partials": [{}]}})");
         Write("tone", Tone);
         Write("drone", R"({"length": 1, "peak": 0.5, "loop": true,
                            "tracks": [{"instrument": "sine", "notes": "A3:0.6 A3:0.8"}]})");
     }
-    ~AudioTest() override { std::filesystem::remove_all(folder); }
 
     void Write(const std::string& name, std::string_view text) { std::ofstream(folder / (name + ".json")) << text; }
 
@@ -53,7 +52,8 @@ protected:
         return peak;
     }
 
-    const std::filesystem::path folder = TempDir() + "launchworks-audio-" + std::to_string(getpid());
+    TempFolder temp;
+    const std::filesystem::path folder = temp.Path();
     StreamedAudioOutput stream;
     float lastSample = 0;
 };
@@ -112,7 +112,9 @@ TEST_F(AudioTest, ClipsAreRenderedOnlyForAnOutputThatIsHeard) {
     EXPECT_EQ(library.Get("tone")->ReadyClip(), nullptr);
 
     AudioMixer(library, stream).Play("tone", Effects);
-    for (int tries = 0; tries < 6000 && !library.Get("tone")->ReadyClip(); ++tries) usleep(10'000);
+    for (int tries = 0; tries < 6000 && !library.Get("tone")->ReadyClip(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     EXPECT_NEAR(PeakOfNext(0.5), 0.5, 0.01);
 }
 
