@@ -5,16 +5,16 @@
 namespace lw {
 
 struct Scheduler::Task final : Link {
-    explicit Task(std::function<bool(double)> function) : step(std::move(function)) {}
+    explicit Task(std::function<bool(double, const Link&)> function) : step(std::move(function)) {}
 
     void Release() override { step = nullptr; }
 
     void Step(double seconds) {
         const Running running(*this);
-        if (!step(seconds)) End();
+        if (!step(seconds, *this)) End();
     }
 
-    std::function<bool(double)> step;
+    std::function<bool(double, const Link&)> step;
 };
 
 Scheduler::Scheduler() = default;
@@ -33,6 +33,10 @@ void Scheduler::Tick(double realSeconds) {
 }
 
 Subscription Scheduler::Run(std::function<bool(double)> step) {
+    return Run([step = std::move(step)](double seconds, const Link&) { return step(seconds); });
+}
+
+Subscription Scheduler::Run(std::function<bool(double, const Link&)> step) {
     return Subscription(tasks_.emplace_back(std::make_shared<Task>(std::move(step))));
 }
 

@@ -50,6 +50,8 @@ public:
 
     /// Calls `step` with each frame's game seconds until it returns false.
     Subscription Run(std::function<bool(double)> step);
+    /// For a step that makes several calls, any of which may cancel it: the link tells.
+    Subscription Run(std::function<bool(double, const Link&)> step);
 
     /// Delivers `read()` now, and afterwards on each frame at which it differs from the last reading.
     Subscription Watch(auto read, auto deliver) {
