@@ -1,10 +1,18 @@
 #pragma once
 
+#include <memory>
+#include <span>
+
 #include "engine/graphics/color.hpp"
+#include "engine/graphics/draw_list.hpp"
 #include "engine/math/geometry.hpp"
 
 namespace lw {
 
+class Atlas;
+class Font;
+class GraphicsDevice;
+enum class GlyphLayer;
 struct Sprite;
 
 /// Where and how something is drawn: the map from its own space onto the canvas, and its tint and opacity.
@@ -13,20 +21,58 @@ struct Brush {
     Color color;
 };
 
+/// A letter with its pen position on the baseline.
+struct PlacedGlyph {
+    char32_t letter = 0;
+    Vec2 pen;
+};
+
 /// Turns sprites and glyphs into the batches of one frame. What lies outside the clip is neither rasterised nor drawn.
 class Painter {
 public:
+    /// The sprites and the font that it draws must outlive it.
+    explicit Painter(GraphicsDevice& device);
+    ~Painter();
+
+    /// Empties the draw list. The density is in screen pixels per canvas pixel.
+    void BeginFrame(float density);
+    const DrawList& List() const { return list_; }
+
+    /// For when the device has lost its textures.
+    void ForgetTextures();
+
     /// At its own size, with its pivot at the origin.
     void DrawSprite(const Sprite& sprite, const Brush& brush);
 
+    /// Stretches a part of the sprite, given in fractions of it, over the target. `scale` is the enlargement for which
+    /// the sprite is rasterised; patches that join need the same.
+    void DrawPatch(const Sprite& sprite, const Rect& part, const Rect& target, float scale, const Brush& brush);
+
+    /// Stretches the sprite over the target, and draws the share of it that a clock's hand sweeps from twelve.
+    void DrawSector(const Sprite& sprite, const Rect& target, float share, const Brush& brush);
+
+    void DrawGlyphs(Font& font, std::span<const PlacedGlyph> glyphs, float size, GlyphLayer layer, const Brush& brush);
+
     void FillRect(const Rect& rect, const Brush& brush);
+
+    bool IsVisible(const Rect& rect, const Brush& brush) const {
+        return brush.color.a > 0 && clip_.Overlaps(brush.transform(rect));
+    }
 
     /// In canvas pixels.
     const Rect& Clip() const { return clip_; }
     void SetClip(const Rect& clip);
 
 private:
+    Transform ToScreen(const Brush& brush) const;
+    void AddRect(int page, const Rect& uv, const Rect& target, const Transform& toScreen, Pixel color);
+    void AddQuad(int page, const Quad& quad);
+
+    std::unique_ptr<Atlas> atlas_;
+    DrawList list_;
+    float density_ = 1;
     Rect clip_;
+    bool clipChanged_ = true;
 };
 
 }  // namespace lw

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/scene/node.hpp"
+#include "engine/text/text_layout.hpp"
 
 namespace lw {
-
-enum class Align { Left, Center, Right };
 
 struct TextStyle {
     float size = 36;
@@ -47,7 +46,17 @@ protected:
     void Draw(Painter& painter, const Brush& brush, const Rect& bounds) override;
 
 private:
+    const RichText& Parsed() const;
+    Color ColorOf(const TextLayout::Run& run) const;
+    void DrawLayer(Painter& painter, const Brush& brush, GlyphLayer layer) const;
+
     TextStyle style_;
+    std::string markup_;
+    std::vector<std::pair<std::string, Color>> linkColors_;
+    mutable RichText parsed_;
+    mutable bool isParsed_ = false;
+    mutable TextLayout layout_;
+    mutable std::optional<TextBox> laidOutFor_;
 };
 
 }  // namespace lw
