@@ -20,7 +20,6 @@ void LocationSwitcher::Leave(LocationType destination) {
 
 void LocationSwitcher::Arrive(bool written) {
     if (!written) return playerData_.ResumeCurrentLocation();
-    playerData_.ClearState();
     playerData_.TryToSignIn();
     RestartTimeAway();
 }
