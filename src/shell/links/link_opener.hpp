@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace lw {
+
+class Log;
+struct AppSettings;
+
+/// The port through which an address reaches the player's browser or mail program.
+class IBrowser {
+public:
+    virtual ~IBrowser() = default;
+
+    virtual void Open(const std::string& url) = 0;
+};
+
+/// Opens nothing and only takes note, for scripted play and tests.
+class LoggingBrowser final : public IBrowser {
+public:
+    explicit LoggingBrowser(Log& log) : log_(log) {}
+
+    void Open(const std::string& url) override;
+    const std::vector<std::string>& Opened() const { return opened_; }
+
+private:
+    Log& log_;
+    std::vector<std::string> opened_;
+};
+
+/// Opens the links that the settings name. Only http, https and mailto addresses and the bundled pages get through.
+class LinkOpener {
+public:
+    LinkOpener(IBrowser& browser, const AppSettings& settings, const std::filesystem::path& assetsFolder, Log& log);
+
+    void OpenPrivacyPage();
+    void OpenTermsPage();
+    void OpenStorePage();
+    /// Starts a mail to the support address. Both texts are given plain.
+    void WriteToSupport(std::string_view subject, std::string_view body);
+
+private:
+    void Open(const std::string& address);
+    bool IsBundledPage(const std::filesystem::path& path) const;
+
+    IBrowser& browser_;
+    const AppSettings& settings_;
+    std::filesystem::path assetsFolder_;
+    Log& log_;
+};
+
+}  // namespace lw

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "engine/base/pinned.hpp"
+#include "engine/signals/subscription.hpp"
+
+namespace lw {
+
+class Clock;
+class IEventTimings;
+class INotificationService;
+class PlayerData;
+class Scheduler;
+
+/// Schedules the reminders that call the player back, each time the game loses focus. It lives with the main scene.
+class PushNotificationManager : Pinned {
+public:
+    /// `hasEmptyEggSlot` asks the workers screen whether a slot offers an egg for an ad.
+    PushNotificationManager(INotificationService& service, const PlayerData& playerData,
+                            std::function<bool()> hasEmptyEggSlot, const IEventTimings& eventTimings,
+                            const Clock& clock, const Scheduler& scheduler);
+
+private:
+    void ScheduleNotifications();
+    void RemindOfManagers();
+    void RemindOfTools();
+    void RemindOfLongAbsence();
+    void RemindOfEggs();
+    void RemindOfBooster();
+    void RemindOfMoonEvent();
+    void ScheduleNotification(std::string title, std::string body, std::chrono::milliseconds delay);
+
+    INotificationService& service_;
+    const PlayerData& playerData_;
+    std::function<bool()> hasEmptyEggSlot_;
+    const IEventTimings& eventTimings_;
+    const Clock& clock_;
+    Subscription focus_;
+};
+
+}  // namespace lw
