@@ -20,6 +20,10 @@ class PlayerData;
 class PlayerPrefsHelper;
 class Scheduler;
 struct AppSettings;
+struct GameState;
+
+/// What became of an ad, as analytics hears of it.
+LW_NAMED_ENUM(AdsResult, watched, canceled, clicked, start)
 
 /// Keeps one rewarded and one interstitial ad loaded, shows them for a placement and reports every step.
 ///
@@ -72,25 +76,31 @@ private:
         AdUnit ad;
         EventKeys adType;
         int retryAttempt = 0;
-        /// Of the ad shown last, until the report has been made for an interstitial.
-        std::optional<EventKeys> startedPlacement;
-        std::optional<EventKeys> clickedPlacement;
     };
 
     void OnStarted();
     void ListenToRewarded();
     void ListenToInterstitials();
-    void ListenToLoads(Unit& unit);
-    void LogLoadFailure(const AdLoadError& error);
+    const AdNotifications& ListenToLoadsAndRevenue(Unit& unit);
+
+    void Load(const Unit& unit);
+    /// Tells that the unit's ad is used up, and asks for the next.
+    void Replace(const Unit& unit);
+    void RetryLater(Unit& unit);
+
     void OnRewardReceived();
     void OnRewardedHidden();
     void OnInterstitialHidden();
-
     Subscription ShowRewardedAds(EventKeys placement, Action onShowed);
     Subscription ShowInterstitial(EventKeys placement, Action onShowed);
-    void Show(Unit& unit, EventKeys placement);
-    bool ReportAvailability(const Unit& unit, EventKeys placement);
 
+    void ReportAvailability(const Unit& unit, EventKeys placement, bool isReady);
+    /// Without a placement there is nothing to report.
+    void Report(const Unit& unit, std::optional<EventKeys> placement, AdsResult result);
+    void ReportRewardedLoadFailure(const AdLoadError& error);
+
+    /// Null while no location is loaded.
+    GameState* LoadedState() const;
     bool IsInterstitialAllowed() const;
     void SaveInterstitialCooldownEndTime();
 
@@ -100,9 +110,18 @@ private:
     Unit interstitial_;
     Property<bool> isReady_;
     Property<bool> isAdsLoaded_;
-    /// Exists while a rewarded ad is on screen and has not paid yet.
+
+    std::optional<EventKeys> rewardedPlacement_;
+    /// Dropped with its subscribers when the rewarded ad pays, closes or is followed by another.
     std::unique_ptr<Signal<>> rewardEarned_;
+    Subscription rewardedWatched_;
+
+    /// An interstitial reports its start and its click once each.
+    std::optional<EventKeys> interstitialToStart_;
+    std::optional<EventKeys> interstitialToClick_;
+    /// Those who wait for an interstitial that failed to display are served by the next one.
     Signal<> interstitialShowed_;
+
     Subscriptions pending_;
     Subscription started_;
     Subscriptions handlers_;

@@ -12,6 +12,7 @@ class Clock;
 class PlayerData;
 class PlayerPrefsHelper;
 class Scheduler;
+struct AnalyticsModel;
 
 /// Counts ads watched, days played and time spent in the current location, and reports the round figures.
 /// While no location is loaded nothing is counted.
@@ -24,6 +25,8 @@ public:
     void UpdateInterstitialAmount();
 
 private:
+    /// Null while no location is loaded.
+    AnalyticsModel* Model();
     int DaysSince(std::int64_t unixTime) const;
     int GetDaysPassedFromInstall() const;
     bool IsNextDayOrLaterAfterLastVisit() const;

@@ -23,9 +23,9 @@ public:
         std::string active, inactive;
     };
     struct Rocket {
-        std::string mask, background;
+        std::string outline, pad;
+        /// In the order of building. Together they are the whole rocket.
         std::vector<std::string> stages;
-        std::string full;
     };
     struct Shop {
         std::string facade, back;
@@ -37,7 +37,7 @@ public:
         std::string line, shop, elevator;
     };
     struct Eggs {
-        /// By IndexOf the rarity; empty for `None`.
+        /// By IndexOf the rarity. `None` has no egg, and the empty slot's background.
         std::array<std::string, EnumCount<RarityType>> eggs, backgrounds;
         std::string foreground, ads;
     };
@@ -48,7 +48,7 @@ public:
     std::string Sprite(std::string_view name) const;
     std::string Rig(std::string_view name) const;
 
-    // Indices count from zero. One past the last picture gives the last.
+    // Indices count from zero. Beyond the last picture they give the last.
     std::string GetGround(int index) const;
     ProductionLine GetProductionLine(int milestone) const;
     LineBackground GetLineBackground(int index) const;

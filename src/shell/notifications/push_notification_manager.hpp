@@ -6,10 +6,10 @@
 
 #include "engine/base/pinned.hpp"
 #include "engine/signals/subscription.hpp"
+#include "engine/time/clock.hpp"
 
 namespace lw {
 
-class Clock;
 class IEventTimings;
 class INotificationService;
 class PlayerData;
@@ -31,7 +31,8 @@ private:
     void RemindOfEggs();
     void RemindOfBooster();
     void RemindOfMoonEvent();
-    void ScheduleNotification(std::string title, std::string body, std::chrono::milliseconds delay);
+    UtcTime In(std::chrono::seconds delay) const;
+    void ScheduleNotification(std::string title, std::string body, UtcTime deliveryTime);
 
     INotificationService& service_;
     const PlayerData& playerData_;
