@@ -134,7 +134,7 @@ S::CarrierSettings ReadCarrier(const Value& v) {
 }
 
 S::PorterSettings ReadElevator(const Value& v) {
-    return {ReadCarrier(v), v["baseMovementSpeed"].Number<float>(0.01), v["baseSpeedGrowth"].Number<float>(0)};
+    return {ReadCarrier(v), v["baseMovementSpeed"].Number<float>(0.1), v["baseSpeedGrowth"].Number<float>(0)};
 }
 
 S::DeliveryManSettings ReadDeliveryMan(const Value& v) {
