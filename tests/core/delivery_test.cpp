@@ -140,7 +140,7 @@ TEST_F(DeliveryTest, TimeAwayCarriesWhatPlayWouldAndAddsTheBoostersShares) {
     EXPECT_EQ(game.delivery.DeliverOfflineMoney(102, {}), 4000);
     const BoosterHistoryEntry history[] = {{2, 51}, {4, 5000}, {9, 0}};
     EXPECT_EQ(game.delivery.DeliverOfflineMoney(102, history), 4000 * (1 + 0.5 + 3));
-    EXPECT_EQ(game.Cash(), 22'000);
+    EXPECT_DOUBLE_EQ(game.Cash(), 22'000);
     EXPECT_FALSE(game.DeliveryMan().IsSimulating());
 }
 

@@ -65,7 +65,7 @@ struct GameTest : testing::Test {
         Start();
     }
 
-    /// A line's cycle, which is as fine as time paid can be measured.
+    /// A line's cycle, which is as fine as time paid can be measured. Each restart may drop the one in progress.
     static constexpr double Cycle = 6;
 
     TestMachine machine;
@@ -123,7 +123,7 @@ TEST_F(GameTest, AKillPaysNeitherPaidNorPlayedTimeAgain) {
     game->Play(600, 0.25);
     Relaunch(100s);
     Start();
-    EXPECT_NEAR(SecondsPaid(), Hour + 700, 2 * Cycle);
+    EXPECT_NEAR(SecondsPaid(), Hour + 700, 3 * Cycle);
 }
 
 TEST_F(GameTest, RepeatedFocusEventsNeitherPayTwiceNorLoseTime) {

@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "allocation_guard.hpp"
 #include "core/state/global_constant.hpp"
 #include "engine/base/random.hpp"
 #include "support/game_fixture.hpp"
@@ -19,6 +20,7 @@ void Arithmetic(benchmark::State& state) {
         a = std::pow(10.0, exponent);
         b = std::pow(10.0, exponent - random.Range(0.0f, 3.0f));
     }
+    const AllocationGuard guard(state);
     while (state.KeepRunningBatch(std::ssize(operands))) {
         for (const auto& [a, b] : operands) {
             auto result = Operation{}(a, b);
@@ -52,11 +54,12 @@ struct LateGame {
 
 void MiningAndDeliveryFrame(benchmark::State& state) {
     LateGame late;
+    state.counters["budget_us"] = 2;
+    const AllocationGuard guard(state);
     for (auto _ : state) {
         late.game.mining.Update(1.0f / 60);
         late.game.delivery.Update(1.0f / 60);
     }
-    state.counters["budget_us"] = 2;
 }
 BENCHMARK(MiningAndDeliveryFrame);
 

@@ -20,6 +20,8 @@ constexpr float MaxElevatorSpeed = 2;
 Porter::Porter(const CoreContext& context, std::vector<MoneySource*> sources, MoneyReceiver& receiver,
                PorterState& state)
     : context_(context), receiver_(receiver), state_(state), machine_(*this, std::move(sources)) {
+    // The record may come from an earlier scene, whose views are gone.
+    state_.OnFinishCycle = nullptr;
     RecalculateAttributes();
     InitializePorterStartState();
     SwapOfflineReceiverPorter(0, {});

@@ -75,6 +75,9 @@ struct LargeNumber {
             if (a.coefficient > 0 && b.coefficient > 0) return a.magnitude <=> b.magnitude;
             if (a.coefficient < 0 && b.coefficient < 0) return b.magnitude <=> a.magnitude;
         }
+        if (std::abs(a.coefficient - b.coefficient) > 1e-5) {
+            return a.coefficient < b.coefficient ? std::weak_ordering::less : std::weak_ordering::greater;
+        }
         return Saturate(a.coefficient * 1e6) <=> Saturate(b.coefficient * 1e6);
     }
 
