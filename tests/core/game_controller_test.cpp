@@ -273,6 +273,12 @@ TEST_F(GameTest, ARatingIsAskedAfterTheFirstStageThenEveryThreeDaysThenForANewVe
     EXPECT_EQ(ask(), std::nullopt);
 }
 
+TEST(MinionStage, IsZeroBeforeTheFirstRocketStageAndAfterTheLast) {
+    for (const auto& [stages, expected] : {std::pair{-1, 0}, {0, 0}, {1, 1}, {5, 3}, {9, 4}, {10, 0}}) {
+        EXPECT_EQ(GameController::SelectCurrentMinionStage(stages), expected) << stages;
+    }
+}
+
 /// Takes the price from the cash, which must cover it.
 void Pay(GameFixture& game, LargeNumber price) {
     ASSERT_GE(game.State().Money(), price);

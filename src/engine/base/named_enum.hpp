@@ -45,6 +45,12 @@ constexpr bool IsDefined(E value) {
     return IndexOf(value) >= 0 && IndexOf(value) < EnumCount<E>;
 }
 
+/// The following value. The last one, and one that is not defined, give the first.
+template <NamedEnum E>
+constexpr E Next(E value) {
+    return IsDefined(value) ? static_cast<E>((IndexOf(value) + 1) % EnumCount<E>) : E{};
+}
+
 /// Throws std::out_of_range for a value that the enumeration does not define.
 template <NamedEnum E>
 constexpr std::string_view NameOf(E value) {
