@@ -12,6 +12,9 @@ namespace {
 /// A page that fills up this soon after a fresh start shows that the scene needs more than one.
 constexpr int SettlingFrames = 600;
 
+/// Dragging the window's edge must not rasterise everything again at each step.
+constexpr float DensityTolerance = 0.07F;
+
 /// From this density on, pixels are too small for oversampling to show.
 constexpr float HighDensity = 0.75F;
 
@@ -51,8 +54,9 @@ Atlas::Atlas(GraphicsDevice& device) : device_(device), packer_(device.PageSize(
 
 void Atlas::BeginFrame(float density) {
     const bool outgrown = packer_.PageCount() > allowedPages_ || overflowed_;
-    if (density != density_ || (outgrown && settlingFrames_ == 0)) Clear();
-    density_ = density;
+    const bool resized = std::abs(density - density_) > density * DensityTolerance;
+    if (resized) density_ = density;
+    if (resized || (outgrown && settlingFrames_ == 0)) Clear();
     allowedPages_ = std::max(allowedPages_, packer_.PageCount());
     if (settlingFrames_ > 0) --settlingFrames_;
 }

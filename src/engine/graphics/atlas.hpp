@@ -58,7 +58,7 @@ private:
     GraphicsDevice& device_;
     ShelfPacker packer_;
     std::unordered_map<Key, Region, KeyHash> regions_;
-    float density_ = 1;
+    float density_ = 0;
     int allowedPages_ = 1;
     int settlingFrames_ = 0;
     bool overflowed_ = false;

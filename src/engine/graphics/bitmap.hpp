@@ -23,6 +23,9 @@ struct Bitmap {
     Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     Pixel At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 
+    /// Bytes per row.
+    int Pitch() const { return width * static_cast<int>(sizeof(Pixel)); }
+
     int width = 0;
     int height = 0;
     std::vector<Pixel> pixels;

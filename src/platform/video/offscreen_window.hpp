@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/graphics/painter.hpp"
+#include "platform/video/renderer.hpp"
+
+namespace lw {
+
+/// Draws a stage as the window would, with no display. It must not outlive the stage's assets.
+class OffscreenWindow {
+public:
+    explicit OffscreenWindow(PixelSize size)
+        : window_(OwnOrThrow(SDL_CreateWindow("", 0, 0, size.width, size.height, 0), "cannot draw off screen")) {}
+
+    Bitmap Capture(Stage& stage) {
+        renderer_.Draw(stage, painter_);
+        return renderer_.ReadPixels();
+    }
+
+private:
+    VideoSystem video_{VideoSystem::Output::Offscreen};
+    SdlPtr<SDL_Window> window_;
+    Renderer renderer_{*window_};
+    Painter painter_{renderer_};
+};
+
+}  // namespace lw

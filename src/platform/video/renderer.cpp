@@ -1,0 +1,135 @@
+#include "platform/video/renderer.hpp"
+
+#include "engine/scene/stage.hpp"
+#include "platform/video/pictures.hpp"
+
+namespace lw {
+namespace {
+
+constexpr int PreferredPageSize = 4096;
+constexpr Pixel BorderColor{0x2B, 0x1B, 0x3D, 0xFF};
+
+SDL_BlendMode PremultipliedBlending() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+SdlPtr<SDL_Renderer> OpenRenderer(SDL_Window& window) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC);
+    return OwnOrThrow(renderer ? renderer : SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE),
+                      "cannot draw in the window");
+}
+
+int PageSizeFor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    const int limit = std::min(info.max_texture_width, info.max_texture_height);
+    return limit > 0 ? std::min(limit, PreferredPageSize) : PreferredPageSize;
+}
+
+Pixel Premultiplied(Pixel pixel) {
+    const auto channel = [&](int value) { return static_cast<std::uint8_t>((value * pixel.a + 127) / 255); };
+    return {channel(pixel.r), channel(pixel.g), channel(pixel.b), pixel.a};
+}
+
+Pixel Straight(Pixel pixel) {
+    const auto channel = [&](int value) { return static_cast<std::uint8_t>(value * 255 / std::max<int>(pixel.a, 1)); };
+    return {channel(pixel.r), channel(pixel.g), channel(pixel.b), pixel.a};
+}
+
+SDL_Rect Rounded(const Rect& rect) {
+    const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
+    return {round(rect.x), round(rect.y), round(rect.Right()) - round(rect.x), round(rect.Bottom()) - round(rect.y)};
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Window& window)
+    : renderer_(OpenRenderer(window)),
+      pageSize_(PageSizeFor(renderer_.get())),
+      premultiplies_(SDL_SetRenderDrawBlendMode(renderer_.get(), PremultipliedBlending()) == 0) {}
+
+Bitmap Renderer::Rasterize(const Sprite& sprite, int width, int height) {
+    return RasterizeSvg(sprite, width, height);
+}
+
+SDL_Texture* Renderer::Page(int index) {
+    while (std::ssize(pages_) <= index) {
+        auto page = OwnOrThrow(
+            SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pageSize_, pageSize_),
+            "cannot make a texture");
+        SDL_SetTextureScaleMode(page.get(), SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(page.get(), premultiplies_ ? PremultipliedBlending() : SDL_BLENDMODE_BLEND);
+        pages_.push_back(std::move(page));
+    }
+    return pages_[index].get();
+}
+
+void Renderer::Upload(int page, int x, int y, const Bitmap& bitmap) {
+    std::vector<Pixel> pixels = bitmap.pixels;
+    if (premultiplies_) std::ranges::transform(pixels, pixels.begin(), Premultiplied);
+    const SDL_Rect area{x, y, bitmap.width, bitmap.height};
+    if (SDL_UpdateTexture(Page(page), &area, pixels.data(), bitmap.Pitch()) != 0)
+        ThrowSdlError("cannot fill a texture");
+}
+
+PixelSize Renderer::OutputSize() const {
+    PixelSize size;
+    SDL_GetRendererOutputSize(renderer_.get(), &size.width, &size.height);
+    return size;
+}
+
+void Renderer::Draw(Stage& stage, Painter& painter) {
+    const Viewport viewport(OutputSize());
+    painter.BeginFrame(viewport.Density());
+    stage.Draw(painter);
+
+    SDL_SetRenderDrawColor(renderer_.get(), BorderColor.r, BorderColor.g, BorderColor.b, BorderColor.a);
+    SDL_RenderClear(renderer_.get());
+    const SDL_Rect area = Rounded(viewport.Area());
+    SDL_RenderSetViewport(renderer_.get(), &area);
+    for (const Batch& batch : painter.List().batches) {
+        const SDL_Rect clip = Rounded(batch.clip);
+        if (SDL_RectEmpty(&clip)) continue;
+        SDL_RenderSetClipRect(renderer_.get(), &clip);
+        DrawQuads(Page(batch.page), std::span(painter.List().quads).subspan(batch.firstQuad, batch.quadCount));
+    }
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    SDL_RenderSetViewport(renderer_.get(), nullptr);
+}
+
+void Renderer::DrawQuads(SDL_Texture* texture, std::span<const Quad> quads) {
+    const int count = static_cast<int>(quads.size());
+    for (int quad = static_cast<int>(indices_.size()) / 6; quad < count; ++quad) {
+        for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(quad * 4 + corner);
+    }
+    if (!premultiplies_) {
+        straightQuads_.assign(quads.begin(), quads.end());
+        for (Quad& quad : straightQuads_) {
+            for (Vertex& vertex : quad) vertex.color = Straight(vertex.color);
+        }
+        quads = straightQuads_;
+    }
+    const Vertex& first = quads.front().front();
+    constexpr int Stride = sizeof(Vertex);
+    SDL_RenderGeometryRaw(renderer_.get(), texture, &first.position.x, Stride,
+                          reinterpret_cast<const SDL_Color*>(&first.color), Stride, &first.uv.x, Stride, count * 4,
+                          indices_.data(), count * 6, sizeof(int));
+}
+
+Bitmap Renderer::ReadPixels() {
+    const PixelSize size = OutputSize();
+    Bitmap bitmap(size.width, size.height);
+    if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.Pitch()) !=
+        0) {
+        ThrowSdlError("cannot read the picture back");
+    }
+    for (Pixel& pixel : bitmap.pixels) pixel.a = 255;
+    return bitmap;
+}
+
+void Renderer::Present() {
+    SDL_RenderPresent(renderer_.get());
+}
+
+}  // namespace lw

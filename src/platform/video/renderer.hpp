@@ -1,0 +1,47 @@
+#pragma once
+
+#include <span>
+
+#include "engine/graphics/draw_list.hpp"
+#include "engine/graphics/graphics_device.hpp"
+#include "engine/scene/viewport.hpp"
+#include "platform/video/sdl.hpp"
+
+namespace lw {
+
+class Painter;
+class Stage;
+
+/// Draws into an SDL window: with the graphics card where there is one, and otherwise in software.
+class Renderer final : public GraphicsDevice {
+public:
+    explicit Renderer(SDL_Window& window);
+
+    Bitmap Rasterize(const Sprite& sprite, int width, int height) override;
+    int PageSize() const override { return pageSize_; }
+    void Upload(int page, int x, int y, const Bitmap& bitmap) override;
+
+    /// In real pixels, of which a dense screen has several to each of the window's units.
+    PixelSize OutputSize() const;
+
+    /// The painter must have been made for this renderer.
+    void Draw(Stage& stage, Painter& painter);
+    Bitmap ReadPixels();
+    void Present();
+
+    void DropPages() { pages_.clear(); }
+
+private:
+    SDL_Texture* Page(int index);
+    void DrawQuads(SDL_Texture* texture, std::span<const Quad> quads);
+
+    SdlPtr<SDL_Renderer> renderer_;
+    int pageSize_;
+    /// The software renderer cannot blend premultiplied colours.
+    bool premultiplies_;
+    std::vector<SdlPtr<SDL_Texture>> pages_;
+    std::vector<int> indices_;
+    std::vector<Quad> straightQuads_;
+};
+
+}  // namespace lw

@@ -1,0 +1,42 @@
+#include "platform/video/sdl.hpp"
+
+namespace lw {
+
+void ThrowSdlError(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+VideoSystem::VideoSystem(Output output) {
+    if (output == Output::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        // Left to itself, SDL would fall back on a driver that shows nothing.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
+    ThrowSdlError(output == Output::Offscreen ? "cannot draw off screen"
+                                              : "no display to open a window on (check DISPLAY)");
+}
+
+VideoSystem::~VideoSystem() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Bitmap ToBitmap(SDL_Surface& surface) {
+    Bitmap bitmap(surface.w, surface.h);
+    if (bitmap.pixels.empty()) return bitmap;
+    if (SDL_ConvertPixels(surface.w, surface.h, surface.format->format, surface.pixels, surface.pitch,
+                          SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.Pitch()) != 0) {
+        ThrowSdlError("cannot convert a picture");
+    }
+    return bitmap;
+}
+
+SdlPtr<SDL_Surface> SurfaceOver(Bitmap& bitmap) {
+    return OwnOrThrow(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 32,
+                                                         bitmap.Pitch(), SDL_PIXELFORMAT_RGBA32),
+                      "cannot make a surface");
+}
+
+}  // namespace lw

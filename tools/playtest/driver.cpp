@@ -1,0 +1,153 @@
+#include "playtest/driver.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "app/folders.hpp"
+#include "platform/video/game_font.hpp"
+#include "platform/video/offscreen_window.hpp"
+#include "platform/video/pictures.hpp"
+
+namespace lw {
+namespace {
+
+constexpr int DragFrames = 12;
+constexpr int RestFrames = 12;
+
+/// About three centuries, which keeps every date within the calendar.
+constexpr double LongestSpan = 1e10;
+
+}  // namespace
+
+Driver::Driver(DriverOptions options)
+    : clock(options.now), options_(std::move(options)), viewport_(options_.size), font_(OpenGameFont()) {
+    if (!options_.dataFolder) options_.dataFolder = temporaryFolder_.emplace().Path();
+}
+
+Driver::~Driver() {
+    Kill();
+}
+
+void Driver::Start() {
+    if (game_) throw DriverError("the game is already running");
+    files_.severed = false;
+    game_ = std::make_unique<Application>(Application::Ports{.clock = clock,
+                                                             .font = *font_,
+                                                             .files = files_,
+                                                             .log = log,
+                                                             .seed = options_.seed,
+                                                             .dataFolder = DataFolder(),
+                                                             .assetsFolder = FindAssetsFolder(),
+                                                             .canvasHeight = viewport_.CanvasHeight()});
+    game_->FinishFileWork();
+}
+
+void Driver::Quit() {
+    if (game_) game_->Close();
+    window_.reset();
+    game_.reset();
+}
+
+void Driver::Kill() {
+    files_.severed = true;
+    window_.reset();
+    game_.reset();
+}
+
+Application& Driver::Game() {
+    if (!game_) throw DriverError("the game is not running");
+    return *game_;
+}
+
+void Driver::Frame() {
+    Application& game = Game();
+    clock.Advance(std::chrono::duration<double>(FrameSeconds));
+    game.Frame(FrameSeconds);
+    game.FinishFileWork();
+    if (game.IsQuitRequested()) Quit();
+}
+
+void Driver::Frames(std::int64_t count) {
+    for (; count > 0 && game_; --count) Frame();
+}
+
+void Driver::Wait(double seconds) {
+    if (!(seconds >= 0 && seconds <= LongestSpan)) throw DriverError(fmt::format("cannot wait {} seconds", seconds));
+    Game();
+    const std::int64_t count = std::llround((secondsOwed_ + seconds) / FrameSeconds);
+    secondsOwed_ += seconds - static_cast<double>(count) * FrameSeconds;
+    Frames(count);
+}
+
+void Driver::Away(double seconds) {
+    if (!(std::abs(seconds) <= LongestSpan)) throw DriverError(fmt::format("cannot be away {} seconds", seconds));
+    Game().SetFocus(false);
+    clock.Advance(std::chrono::duration<double>(seconds));
+    Game().SetFocus(true);
+    Game().FinishFileWork();
+}
+
+void Driver::Tap(Vec2 point) {
+    Game().GetStage().pointer.Down(viewport_.ToCanvas(point));
+    Frames(1);
+    if (game_) game_->GetStage().pointer.Up(viewport_.ToCanvas(point));
+    Frames(1);
+}
+
+void Driver::Tap(std::string_view name) {
+    const auto node = Find(name);
+    if (!node) throw DriverError(fmt::format("no node named {} is visible", name));
+    Tap(node->area.Center());
+}
+
+void Driver::Drag(Vec2 from, Vec2 to) {
+    Game().GetStage().pointer.Down(viewport_.ToCanvas(from));
+    for (int step = 1; step <= DragFrames && game_; ++step) {
+        game_->GetStage().pointer.Move(viewport_.ToCanvas(Lerp(from, to, static_cast<float>(step) / DragFrames)));
+        Frame();
+    }
+    Frames(RestFrames);
+    if (game_) game_->GetStage().pointer.Up(viewport_.ToCanvas(to));
+    Frames(1);
+}
+
+std::vector<SeenNode> Driver::Look(std::optional<std::string_view> onlyName) {
+    Stage& stage = Game().GetStage();
+    std::vector<SeenNode> seen;
+    stage.Walk([&](Node& node, const Stage::Sight& sight) {
+        if (sight.alpha <= 0) return false;
+        if (node.name.empty() || (onlyName && node.name != onlyName)) return true;
+        if (const Rect area = sight.toCanvas(sight.bounds); area.Overlaps(sight.clip)) {
+            seen.push_back({node.name, node.Text(), viewport_.ToWindow(area), stage.pointer.CanTap(node)});
+        }
+        return true;
+    });
+    return seen;
+}
+
+std::vector<SeenNode> Driver::Tree() {
+    return Look(std::nullopt);
+}
+
+std::optional<SeenNode> Driver::Find(std::string_view name) {
+    std::optional<SeenNode> best;
+    for (SeenNode& node : Look(name)) {
+        if (!best || node.tappable || !best->tappable) best = std::move(node);
+    }
+    return best;
+}
+
+nlohmann::json Driver::State() {
+    return Game().StateJson();
+}
+
+Bitmap Driver::Capture() {
+    Stage& stage = Game().GetStage();
+    if (!window_) window_ = std::make_unique<OffscreenWindow>(options_.size);
+    return window_->Capture(stage);
+}
+
+void Driver::Shot(const std::filesystem::path& file) {
+    SavePng(Capture(), file);
+}
+
+}  // namespace lw

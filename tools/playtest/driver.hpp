@@ -1,0 +1,100 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+
+#include "app/application.hpp"
+#include "engine/base/log.hpp"
+#include "engine/scene/viewport.hpp"
+#include "engine/time/clock.hpp"
+#include "playtest/severable_file_system.hpp"
+#include "support/temp_folder.hpp"
+
+namespace lw {
+
+class OffscreenWindow;
+
+/// The driver was asked for something that cannot be done. The game is unharmed.
+class DriverError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct DriverOptions {
+    /// By default a temporary folder, deleted with the driver.
+    std::optional<std::filesystem::path> dataFolder;
+    /// Noon on 14 January 2026, UTC. It is fixed so that a script gives the same result on any day.
+    UtcTime now{std::chrono::seconds(1'768'392'000)};
+    std::uint64_t seed = 1;
+    PixelSize size{562, 1218};
+};
+
+/// A named node as a player sees it.
+struct SeenNode {
+    std::string name;
+    std::string text;
+    /// In window pixels.
+    Rect area;
+    bool tappable = false;
+};
+
+/// Plays the real game with no display, on a stepped clock. Points are in window pixels.
+class Driver : Pinned {
+public:
+    static constexpr double FrameSeconds = 1.0 / 60;
+
+    /// The game does not run before Start, so the data folder can be prepared and the log listened to.
+    explicit Driver(DriverOptions options = {});
+    ~Driver();
+
+    /// Starts the game; after Quit or Kill, again on the same folder and clock.
+    void Start();
+    /// Closes the game as a player would. The driver also does so when the game asks to quit.
+    void Quit();
+    /// Ends the game as a crash would: nothing more is written.
+    void Kill();
+    bool IsRunning() const { return game_ != nullptr; }
+
+    void Frame();
+    void Wait(double seconds);
+    /// Focus is lost, the wall clock jumps, and focus returns.
+    void Away(double seconds);
+
+    /// Takes two frames.
+    void Tap(Vec2 point);
+    /// Taps the centre of the node that Find gives.
+    void Tap(std::string_view name);
+    /// The finger rests before it lifts, so that what it drags is not flung.
+    void Drag(Vec2 from, Vec2 to);
+
+    /// Every named node in sight, back to front.
+    std::vector<SeenNode> Tree();
+    /// The topmost tappable node of that name, or else the topmost one in sight.
+    std::optional<SeenNode> Find(std::string_view name);
+    nlohmann::json State();
+
+    Bitmap Capture();
+    void Shot(const std::filesystem::path& file);
+
+    Application& Game();
+    const std::filesystem::path& DataFolder() const { return *options_.dataFolder; }
+
+    ManualClock clock;
+    Log log;
+
+private:
+    std::vector<SeenNode> Look(std::optional<std::string_view> onlyName);
+    void Frames(std::int64_t count);
+
+    DriverOptions options_;
+    std::optional<TempFolder> temporaryFolder_;
+    Viewport viewport_;
+    std::unique_ptr<Font> font_;
+    SeverableFileSystem files_;
+    std::unique_ptr<Application> game_;
+    std::unique_ptr<OffscreenWindow> window_;
+    /// What earlier waits left over, being less than a frame.
+    double secondsOwed_ = 0;
+};
+
+}  // namespace lw
