@@ -15,7 +15,7 @@ constexpr Color DisabledTint{0.62F, 0.62F, 0.7F};
 
 void AppendTexts(const Node& node, std::string& all) {
     for (const auto& child : node.Children()) {
-        if (!child->visible) continue;
+        if (!child->visible || child->alpha <= 0) continue;
         const std::string text = child->Text();
         if (text.empty()) {
             AppendTexts(*child, all);

@@ -1,0 +1,93 @@
+#include "screens/navigation/screen_presenter.hpp"
+
+#include "engine/animation/tween.hpp"
+#include "engine/scene/stage.hpp"
+#include "screens/navigation/navigation_system.hpp"
+#include "shell/widgets/kit.hpp"
+
+namespace lw {
+namespace {
+
+constexpr float TransitionSeconds = 0.3F;
+constexpr float SmallestScale = 0.1F;
+
+/// Unlike a tinted Solid, it does not pass its colour on to its children.
+class Dimmer final : public Node {
+public:
+    using Node::Node;
+
+protected:
+    void Draw(Painter& painter, const Brush& brush, const Rect& bounds) override {
+        painter.FillRect(bounds, {brush.transform, brush.color * Theme::Dimmer});
+    }
+};
+
+}  // namespace
+
+ScreenPresenter::ScreenPresenter(NavigationSystem& navigation, Node& layer, const std::string& name, Transitions transitions)
+    : navigation_(navigation),
+      root_(layer.Add<Dimmer>({.name = name, .anchor = Anchors::Fill, .visible = false})),
+      transitions_(transitions) {
+    root_->BlockInput();
+    root_->alpha = 0;
+}
+
+ScreenPresenter::~ScreenPresenter() {
+    navigation_.Forget(*this);
+}
+
+void ScreenPresenter::OnClose() {
+    navigation_.Close(*this);
+}
+
+Node& ScreenPresenter::Panel() {
+    return *root_->Children().at(0);
+}
+
+void ScreenPresenter::BeginShow() {
+    root_->visible = true;
+    if (transitions_ == Transitions::None) return ActivateScreen();
+    root_->interactable = false;
+    if (ReadyToShow) return PopupShowTransition();
+    transition_ = root_->GetStage().scheduler.EveryFrame([this] {
+        if (ReadyToShow) PopupShowTransition();
+    });
+}
+
+void ScreenPresenter::PopupShowTransition() {
+    Panel().SetScale(SmallestScale);
+    transition_ = Sequence()
+                      .Then(FadeTo(*root_, 1, TransitionSeconds))
+                      .With(ScaleTo(Panel(), 1, TransitionSeconds, Ease::OutCubic))
+                      .Call([this] { ActivateScreen(); })
+                      .Play(root_->GetStage().scheduler);
+}
+
+void ScreenPresenter::ActivateScreen() {
+    state_ = State::Shown;
+    root_->alpha = 1;
+    root_->interactable = true;
+}
+
+void ScreenPresenter::BeginHide() {
+    if (transitions_ != Transitions::ShowAndHide) return FinishHide();
+    state_ = State::Hiding;
+    root_->interactable = false;
+    transition_ = Sequence()
+                      .Then(FadeTo(*root_, 0, TransitionSeconds))
+                      .With(ScaleTo(Panel(), SmallestScale, TransitionSeconds, Ease::InCubic))
+                      .Call([this] { FinishHide(); })
+                      .Play(root_->GetStage().scheduler);
+}
+
+// The callbacks come last, because one of them may show this presenter again.
+void ScreenPresenter::FinishHide() {
+    transition_.Cancel();
+    state_ = State::Hidden;
+    root_->visible = false;
+    root_->alpha = 0;
+    navigation_.RemoveScreenFromStack(*this);
+    OnHideCallback.Emit();
+}
+
+}  // namespace lw

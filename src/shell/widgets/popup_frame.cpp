@@ -1,0 +1,46 @@
+#include "shell/widgets/popup_frame.hpp"
+
+#include "engine/scene/stage.hpp"
+
+namespace lw {
+namespace {
+
+constexpr float HeaderHeight = 150;
+constexpr float BodyTop = HeaderHeight + 34;
+constexpr float BottomMargin = 60;
+constexpr float ScreenMargin = 24;
+
+Label& AddHeader(Node& panel, std::string_view heading, Tone tone) {
+    const std::string sprite = tone == Tone::Blue ? "ui/panel-header" : Toned("ui/panel-header", tone);
+    auto& header = panel.Add<Image>({.size = {0, HeaderHeight}, .anchor = Anchors::TopEdge, .pivot = Pivots::Top}, sprite);
+    return header.Add<Label>({.name = "titleText", .at = {0, 72}, .size = {730, 110}}, heading, Theme::Title);
+}
+
+}  // namespace
+
+PopupFrame::PopupFrame(Stage& stage, std::string_view heading, Tone tone)
+    : Node(stage),
+      sheet_(Add({.size = {Theme::PanelWidth, 0}})),
+      crest(sheet_.Add({.anchor = Anchors::Top})),
+      panel_(sheet_.Add<Image>({.anchor = Anchors::Fill}, "ui/panel")),
+      title(AddHeader(panel_, heading, tone)),
+      body(panel_.Add<Column>({.at = {0, BodyTop}, .size = {Theme::ContentWidth, 0}, .anchor = Anchors::Top, .pivot = Pivots::Top}, Theme::Gap)) {
+    panel_.BlockInput();
+}
+
+Button& PopupFrame::AddCloseButton(const std::string& buttonName) {
+    return panel_.Add<IconButton>({.name = buttonName, .at = {-76, 75}, .anchor = Anchors::TopRight}, Tone::Red, "icons/close");
+}
+
+void PopupFrame::Arrange() {
+    body.Arrange();
+    sheet_.size.y = BodyTop + body.size.y + BottomMargin;
+    const float room = GetStage().Size().y - Theme::TopBarHeight - 2 * ScreenMargin;
+    sheet_.SetScale(std::min(1.0F, room / sheet_.size.y));
+}
+
+PopupFrame& AddPopupFrame(Node& root, std::string_view heading, Tone tone) {
+    return root.Add<PopupFrame>({.at = {0, Theme::TopBarHeight / 2}, .anchor = Anchors::Center}, heading, tone);
+}
+
+}  // namespace lw

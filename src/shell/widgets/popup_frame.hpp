@@ -1,0 +1,35 @@
+#pragma once
+
+#include "shell/widgets/kit.hpp"
+
+namespace lw {
+
+/// The cream panel of a popup, with a coloured header. It is as tall as what stands in `body`, and shrinks as a
+/// whole on a screen that is too short for that.
+class PopupFrame : public Node {
+public:
+    PopupFrame(Stage& stage, std::string_view heading, Tone tone = Tone::Blue);
+
+    /// The red cross in the header.
+    Button& AddCloseButton(const std::string& buttonName = "closeButton");
+    void Arrange() override;
+
+private:
+    Node& sheet_;
+
+public:
+    /// Behind the panel, with its origin in the middle of the top edge: for figures that peek over it.
+    Node& crest;
+
+private:
+    Image& panel_;
+
+public:
+    Label& title;
+    Column& body;
+};
+
+/// Puts a frame in the middle of a screen's root, clear of the wallet.
+PopupFrame& AddPopupFrame(Node& root, std::string_view heading, Tone tone = Tone::Blue);
+
+}  // namespace lw
