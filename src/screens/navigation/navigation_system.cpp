@@ -27,7 +27,8 @@ void NavigationSystem::Push(ScreenPresenter& presenter, Order order, const std::
 
 void NavigationSystem::ShowWaiting() {
     if (waiting_.empty() || IsLocked()) return;
-    const auto next = std::ranges::find(waiting_, State::Hidden, [](const WaitingShow& show) { return show.presenter->state_; });
+    const auto next =
+        std::ranges::find(waiting_, State::Hidden, [](const WaitingShow& show) { return show.presenter->state_; });
     if (next == waiting_.end()) return;
     const WaitingShow show = std::move(*next);
     waiting_.erase(next);

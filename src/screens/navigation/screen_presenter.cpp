@@ -24,7 +24,8 @@ protected:
 
 }  // namespace
 
-ScreenPresenter::ScreenPresenter(NavigationSystem& navigation, Node& layer, const std::string& name, Transitions transitions)
+ScreenPresenter::ScreenPresenter(NavigationSystem& navigation, Node& layer, const std::string& name,
+                                 Transitions transitions)
     : navigation_(navigation),
       root_(layer.Add<Dimmer>({.name = name, .anchor = Anchors::Fill, .visible = false})),
       transitions_(transitions) {

@@ -22,7 +22,10 @@ void DrawChoice(Node& look, Tone tone, std::string_view text, const TextStyle& s
 }  // namespace
 
 CustomToggle::CustomToggle(Stage& stage, bool isOn)
-    : Button(stage), inactiveLook(Add({.anchor = Anchors::Fill})), activeLook(Add({.anchor = Anchors::Fill})), isOn_(isOn) {
+    : Button(stage),
+      inactiveLook(Add({.anchor = Anchors::Fill})),
+      activeLook(Add({.anchor = Anchors::Fill})),
+      isOn_(isOn) {
     (isOn ? inactiveLook : activeLook).alpha = 0;
     subscriptions += clicked.Subscribe([this] { OnTap(); });
 }
@@ -50,10 +53,12 @@ void CustomToggle::OnTap() {
     Toggle(true);
 }
 
-CustomOptionGroup::CustomOptionGroup(std::vector<CustomToggle*> toggles, Rules rules) : toggles_(std::move(toggles)), rules_(rules) {
+CustomOptionGroup::CustomOptionGroup(std::vector<CustomToggle*> toggles, Rules rules)
+    : toggles_(std::move(toggles)), rules_(rules) {
     for (CustomToggle* toggle : toggles_) toggle->group_ = this;
     const auto firstOn = [this] { return std::ranges::find_if(toggles_, &CustomToggle::IsEnabled); };
-    if (rules.shouldAlwaysBeActive && !toggles_.empty() && firstOn() == toggles_.end()) toggles_.front()->Toggle(true, true);
+    if (rules.shouldAlwaysBeActive && !toggles_.empty() && firstOn() == toggles_.end())
+        toggles_.front()->Toggle(true, true);
     if (firstOn() != toggles_.end()) DisableAllToggleExcluding(**firstOn());
 }
 

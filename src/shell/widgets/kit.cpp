@@ -25,11 +25,13 @@ void SetTextSize(Label& label, float size) {
 }  // namespace
 
 std::string Toned(std::string_view widget, Tone tone) {
-    static constexpr std::array Names{"green", "blue", "gold", "orange", "red", "purple", "teal", "slate", "cream", "night"};
+    static constexpr std::array Names{"green",  "blue", "gold",  "orange", "red",
+                                      "purple", "teal", "slate", "cream",  "night"};
     return fmt::format("{}-{}", widget, Names.at(static_cast<std::size_t>(tone)));
 }
 
-PlainButton::PlainButton(Stage& stage, Tone tone) : Button(stage), face_(SetFace(Toned("ui/button", tone), DisabledFace)) {
+PlainButton::PlainButton(Stage& stage, Tone tone)
+    : Button(stage), face_(SetFace(Toned("ui/button", tone), DisabledFace)) {
     size = Theme::MainButtonSize;
 }
 
@@ -42,7 +44,8 @@ void PlainButton::Arrange() {
 }
 
 IconButton::IconButton(Stage& stage, Tone tone, std::string_view iconSprite)
-    : PlainButton(stage, tone), icon(Add<Image>({.at = {0, -6}, .size = {-36, -40}, .anchor = Anchors::Fill}, iconSprite)) {
+    : PlainButton(stage, tone),
+      icon(Add<Image>({.at = {0, -6}, .size = {-36, -40}, .anchor = Anchors::Fill}, iconSprite)) {
     size = {104, 108};
 }
 
@@ -99,10 +102,14 @@ Medal::Medal(Stage& stage, Tone tone, std::string_view iconSprite)
 
 StatRow::StatRow(Stage& stage, const std::string& prefix, Tone tone, std::string_view iconSprite, std::string_view text)
     : Image(stage, "ui/card"),
-      caption(Add<Label>({.at = {176, -36}, .size = {440, 48}, .anchor = Anchors::Left, .pivot = Pivots::Left}, text, Theme::Note.Aligned(Align::Left))),
-      value(Add<Label>({.name = prefix + "Text", .at = {176, 22}, .size = {440, 72}, .anchor = Anchors::Left, .pivot = Pivots::Left}, "", Theme::Value.Aligned(Align::Left))),
+      caption(Add<Label>({.at = {176, -36}, .size = {440, 48}, .anchor = Anchors::Left, .pivot = Pivots::Left}, text,
+                         Theme::Note.Aligned(Align::Left))),
+      value(Add<Label>(
+          {.name = prefix + "Text", .at = {176, 22}, .size = {440, 72}, .anchor = Anchors::Left, .pivot = Pivots::Left},
+          "", Theme::Value.Aligned(Align::Left))),
       gainChip(Add<Image>({.at = {-166, -2}, .size = {272, 84}, .anchor = Anchors::Right}, "ui/chip-green")),
-      gain(gainChip.Add<Label>({.name = prefix + "GainText", .size = {240, 70}}, "", Theme::Value.Sized(48).Colored(Theme::Gain))) {
+      gain(gainChip.Add<Label>({.name = prefix + "GainText", .size = {240, 70}}, "",
+                               Theme::Value.Sized(48).Colored(Theme::Gain))) {
     size = {Theme::ContentWidth, 168};
     Add<Medal>({.at = {88, -6}, .anchor = Anchors::Left}, tone, iconSprite);
 }

@@ -12,7 +12,8 @@ constexpr float ScreenMargin = 24;
 
 Label& AddHeader(Node& panel, std::string_view heading, Tone tone) {
     const std::string sprite = tone == Tone::Blue ? "ui/panel-header" : Toned("ui/panel-header", tone);
-    auto& header = panel.Add<Image>({.size = {0, HeaderHeight}, .anchor = Anchors::TopEdge, .pivot = Pivots::Top}, sprite);
+    auto& header =
+        panel.Add<Image>({.size = {0, HeaderHeight}, .anchor = Anchors::TopEdge, .pivot = Pivots::Top}, sprite);
     return header.Add<Label>({.name = "titleText", .at = {0, 72}, .size = {730, 110}}, heading, Theme::Title);
 }
 
@@ -24,12 +25,15 @@ PopupFrame::PopupFrame(Stage& stage, std::string_view heading, Tone tone)
       crest(sheet_.Add({.anchor = Anchors::Top})),
       panel_(sheet_.Add<Image>({.anchor = Anchors::Fill}, "ui/panel")),
       title(AddHeader(panel_, heading, tone)),
-      body(panel_.Add<Column>({.at = {0, BodyTop}, .size = {Theme::ContentWidth, 0}, .anchor = Anchors::Top, .pivot = Pivots::Top}, Theme::Gap)) {
+      body(panel_.Add<Column>(
+          {.at = {0, BodyTop}, .size = {Theme::ContentWidth, 0}, .anchor = Anchors::Top, .pivot = Pivots::Top},
+          Theme::Gap)) {
     panel_.BlockInput();
 }
 
 Button& PopupFrame::AddCloseButton(const std::string& buttonName) {
-    return panel_.Add<IconButton>({.name = buttonName, .at = {-76, 75}, .anchor = Anchors::TopRight}, Tone::Red, "icons/close");
+    return panel_.Add<IconButton>({.name = buttonName, .at = {-76, 75}, .anchor = Anchors::TopRight}, Tone::Red,
+                                  "icons/close");
 }
 
 void PopupFrame::Arrange() {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/ui/layout.hpp"
+
+namespace lw {
+
+/// The layers of the main scene's canvas, back to front. Each covers the whole screen and catches no taps itself.
+class MainSceneLayers : Pinned {
+public:
+    explicit MainSceneLayers(Stage& stage);
+
+private:
+    ScopedNode root_;
+
+public:
+    /// What floats over the floor: the quest panel, the badges and the visitors.
+    Node& hud;
+    /// The round badges down both sides of `hud`. They close up when one is hidden.
+    Column& leftBadges;
+    Column& rightBadges;
+    Node& tabs;
+    Node& bottomBar;
+    /// The popups and the tutorial's overlay, ordered among themselves by when they came up.
+    Node& popups;
+    Node& topBar;
+    /// Flying and falling rewards.
+    Node& effects;
+};
+
+}  // namespace lw
