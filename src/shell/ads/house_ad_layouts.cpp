@@ -1,0 +1,72 @@
+#include "shell/ads/house_ad_layouts.hpp"
+
+#include "engine/animation/animator.hpp"
+#include "engine/animation/rig.hpp"
+#include "shell/widgets/popup_frame.hpp"
+#include "shell/widgets/progress_bar_helper.hpp"
+
+namespace lw {
+namespace {
+
+void AddNightSky(Node& root) {
+    root.Add<Image>({.anchor = Anchors::Fill}, "map/space").fit = Image::Fit::Stretch;
+    root.Add<Image>({.anchor = Anchors::Fill}, "map/stars").fit = Image::Fit::Tile;
+}
+
+void AddStandInTag(Node& root) {
+    root.Add<Image>({.at = {Theme::Margin, 110}, .size = {430, 80}, .anchor = Anchors::TopLeft, .pivot = Pivots::Left},
+                    "ui/pill")
+        .Add<Label>({.name = "adLabelText", .size = {380, 60}, .anchor = Anchors::Center}, "Stand-in for an ad",
+                    Theme::OnDark.Sized(38));
+}
+
+void AddAudience(Node& crest) {
+    float x = -330;
+    for (const char* rarity : {"common", "rare", "legendary", "epic"}) {
+        auto& minion = crest.Add<Rig>({.at = {x, 14}, .scale = 1.4F}, std::string("minions/earth-") + rarity);
+        minion.Play("skin_2", Rig::Repeat::Loop, (x + 330) / 500);
+        minion.SetMirrored(x > 0);
+        x += 220;
+    }
+}
+
+Label& AddDebuggerRow(Node& body, const std::string& prefix, Tone tone, std::string_view icon,
+                      std::string_view caption) {
+    auto& row = body.Add<StatRow>({}, prefix, tone, icon, caption);
+    row.gainChip.visible = false;
+    row.value.size.x = 720;
+    return row.value;
+}
+
+}  // namespace
+
+AdBreakLayout BuildAdBreak(Node& root, AdFormat format) {
+    const bool isRewarded = format == AdFormat::Rewarded;
+    AddNightSky(root);
+    AddStandInTag(root);
+    auto& frame = AddPopupFrame(root, "Ad break", Tone::Purple);
+    frame.GetAnimator().Play("appear");
+    AddAudience(frame.crest);
+    auto& picture = frame.body.Add<Showcase>({.name = "adPicture", .size = {Theme::ContentWidth, 700}},
+                                             "heroes/ad-break", Tone::Purple);
+    AddParagraph(frame.body, "adMessageText", "No ads here, only minions watching TV. Stretch your legs!");
+    auto& countdown = frame.body.Add<Label>({.name = "adCountdownText", .size = {Theme::ContentWidth, 110}}, "",
+                                            Theme::Hero.Colored(Theme::Gold));
+    auto& bar = frame.body.Add<ProgressBarHelper>({.name = "adProgressBar"}, isRewarded ? Tone::Gold : Tone::Blue);
+    if (isRewarded) frame.body.Add<Label>({.name = "adHintText"}, "Close early and there is no reward.", Theme::Note);
+    return {picture, countdown, bar,
+            root.Add<IconButton>({.name = "adCloseButton", .at = {-96, 110}, .anchor = Anchors::TopRight}, Tone::Red,
+                                 "icons/close")};
+}
+
+AdDebuggerLayout BuildAdDebugger(Node& root) {
+    root.Add<Solid>({.anchor = Anchors::Fill, .tint = Theme::Dimmer});
+    auto& frame = AddPopupFrame(root, "Ad debugger", Tone::Night);
+    return {AddDebuggerRow(frame.body, "adRewardedState", Tone::Gold, "icons/gift", "Rewarded unit"),
+            AddDebuggerRow(frame.body, "adInterstitialState", Tone::Purple, "icons/ad", "Interstitial unit"),
+            AddDebuggerRow(frame.body, "adConsent", Tone::Green, "icons/shield", "Consent"),
+            AddDebuggerRow(frame.body, "adKeywords", Tone::Blue, "icons/flag", "Keywords"),
+            frame.AddCloseButton("adDebuggerCloseButton")};
+}
+
+}  // namespace lw

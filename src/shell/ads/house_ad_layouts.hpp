@@ -1,0 +1,32 @@
+#pragma once
+
+#include "shell/ads/i_ad_mediation.hpp"
+
+namespace lw {
+
+class Button;
+class Label;
+class Node;
+class ProgressBarHelper;
+
+/// The full-screen stand-in for an ad.
+struct AdBreakLayout {
+    Node& adPicture;
+    Label& adCountdownText;
+    ProgressBarHelper& adProgressBar;
+    Button& adCloseButton;
+};
+
+/// The testers' view of the house provider.
+struct AdDebuggerLayout {
+    Label& adRewardedStateText;
+    Label& adInterstitialStateText;
+    Label& adConsentText;
+    Label& adKeywordsText;
+    Button& adDebuggerCloseButton;
+};
+
+AdBreakLayout BuildAdBreak(Node& root, AdFormat format);
+AdDebuggerLayout BuildAdDebugger(Node& root);
+
+}  // namespace lw
