@@ -53,10 +53,10 @@ Atlas::Atlas(GraphicsDevice& device) : device_(device), packer_(device.PageSize(
 }
 
 void Atlas::BeginFrame(float density) {
-    const bool outgrown = packer_.PageCount() > allowedPages_ || overflowed_;
+    const bool outgrown = packer_.PageCount() > allowedPages_ && settlingFrames_ == 0;
     const bool resized = std::abs(density - density_) > density * DensityTolerance;
     if (resized) density_ = density;
-    if (resized || (outgrown && settlingFrames_ == 0)) Clear();
+    if (resized || outgrown || overflowed_) Clear();
     allowedPages_ = std::max(allowedPages_, packer_.PageCount());
     if (settlingFrames_ > 0) --settlingFrames_;
 }

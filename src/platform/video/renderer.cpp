@@ -37,6 +37,11 @@ Pixel Straight(Pixel pixel) {
     return {channel(pixel.r), channel(pixel.g), channel(pixel.b), pixel.a};
 }
 
+/// The software renderer truncates a rectangle's place and size apart, which opens seams unless both are whole.
+Vertex ForSoftware(const Vertex& vertex) {
+    return {{std::round(vertex.position.x), std::round(vertex.position.y)}, Straight(vertex.color), vertex.uv};
+}
+
 SDL_Rect Rounded(const Rect& rect) {
     const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
     return {round(rect.x), round(rect.y), round(rect.Right()) - round(rect.x), round(rect.Bottom()) - round(rect.y)};
@@ -104,11 +109,11 @@ void Renderer::DrawQuads(SDL_Texture* texture, std::span<const Quad> quads) {
         for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(quad * 4 + corner);
     }
     if (!premultiplies_) {
-        straightQuads_.assign(quads.begin(), quads.end());
-        for (Quad& quad : straightQuads_) {
-            for (Vertex& vertex : quad) vertex.color = Straight(vertex.color);
+        softwareQuads_.assign(quads.begin(), quads.end());
+        for (Quad& quad : softwareQuads_) {
+            for (Vertex& vertex : quad) vertex = ForSoftware(vertex);
         }
-        quads = straightQuads_;
+        quads = softwareQuads_;
     }
     const Vertex& first = quads.front().front();
     constexpr int Stride = sizeof(Vertex);

@@ -41,7 +41,7 @@ private:
     bool premultiplies_;
     std::vector<SdlPtr<SDL_Texture>> pages_;
     std::vector<int> indices_;
-    std::vector<Quad> straightQuads_;
+    std::vector<Quad> softwareQuads_;
 };
 
 }  // namespace lw

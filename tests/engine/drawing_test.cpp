@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/random.hpp"
+#include "engine/graphics/atlas.hpp"
+#include "engine/graphics/sprite.hpp"
+#include "engine/scene/viewport.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/label.hpp"
+#include "support/test_stage.hpp"
+
+namespace lw {
+namespace {
+
+float AreaOf(const DrawList& list) {
+    float area = 0;
+    for (const Quad& quad : list.quads) {
+        area += Transform{quad[2].position - quad[0].position, quad[3].position - quad[1].position}.Determinant() / 2;
+    }
+    return area;
+}
+
+struct Drawing : testing::Test, TestStage {};
+
+TEST_F(Drawing, SpritesTextAndSolidsShareABatchUntilTheClipChanges) {
+    Node& canvas = stage.Canvas();
+    canvas.Add<Image>({}, "icons/star");
+    canvas.Add<Label>({}, "text", TextStyle{.outline = Color{}});
+    canvas.Add({.size = {10, 10}}).clipsChildren = true;
+    canvas.Children().back()->Add<Image>({.at = {900, 0}}, "icons/gift");
+    canvas.Add<Solid>({.size = {10, 10}});
+    EXPECT_EQ(Draw().batches.size(), 1U);
+    EXPECT_EQ(device.rasterizedWidths.size(), 1U) << "what is clipped away must not be rasterised";
+
+    Node& window = canvas.Add({.size = {100, 60}, .anchor = Anchors::TopLeft, .pivot = Pivots::TopLeft});
+    window.clipsChildren = true;
+    window.Add<Image>({}, "icons/star");
+    canvas.Add<Image>({}, "icons/star");
+    ASSERT_EQ(Draw().batches.size(), 3U);
+    EXPECT_EQ(painter.List().batches[1].clip, (Rect{0, 0, 50, 30}));
+}
+
+TEST_F(Drawing, ImagesCoverExactlyTheirFilledShare) {
+    using enum Image::Fit;
+    using enum Image::Fill;
+    struct Case {
+        const char* sprite;
+        Vec2 size;
+        Image::Fit fit;
+        Image::Fill fill;
+        float amount;
+        float area;
+    };
+    const Case cases[] = {
+        {"ui/panel", {400, 300}, Inside, Rightwards, 1, 120'000},
+        {"ui/panel", {20, 30}, Inside, Rightwards, 1, 600},
+        {"ui/panel", {400, 300}, Inside, Upwards, 0.1F, 12'000},
+        {"fx/glow", {400, 100}, Inside, Rightwards, 1, 10'000},
+        {"fx/glow", {400, 100}, Stretch, Rightwards, 0.5F, 20'000},
+        {"fx/glow", {500, 300}, Tile, Rightwards, 7, 150'000},
+        {"fx/glow", {100, 100}, Inside, Radial, 0.75F, 7500},
+        {"fx/glow", {100, 100}, Inside, Radial, NAN, 0},
+    };
+    for (const Case& c : cases) {
+        auto& image = stage.Canvas().Add<Image>({.size = c.size}, c.sprite);
+        image.fit = c.fit;
+        image.fill = c.fill;
+        image.fillAmount = c.amount;
+        EXPECT_NEAR(AreaOf(Draw(1)), c.area, 1) << "case " << &c - cases;
+        image.Destroy();
+    }
+}
+
+TEST(Atlas, AGrowingSpriteIsRasterisedAtFewSizesAndAgainForANewDensity) {
+    FakeGraphicsDevice device;
+    Atlas atlas(device);
+    const Sprite sprite{.bounds = {0, 0, 80, 80}};
+    for (int step = 1; step <= 120; ++step) {
+        atlas.BeginFrame(step % 2 ? 0.5F : 0.51F);
+        atlas.OfSprite(sprite, static_cast<float>(step) / 100);
+    }
+    atlas.BeginFrame(0.25F);
+    atlas.OfSprite(sprite, 1);
+    EXPECT_THAT(device.rasterizedWidths, testing::ElementsAre(10, 20, 40, 80, 40));
+}
+
+TEST(Atlas, StaysBoundedAndDoesNotThrashWhenASceneNeedsTwoPages) {
+    FakeGraphicsDevice device(128);
+    Atlas atlas(device);
+    const std::vector<Sprite> sprites(40, {.bounds = {0, 0, 100, 100}});
+    const auto show = [&](int first, int count, int frames) {
+        bool complete = true;
+        while (frames-- > 0) {
+            atlas.BeginFrame(0.5F);
+            complete = std::ranges::all_of(std::span(sprites).subspan(first, count),
+                                           [&](const Sprite& sprite) { return atlas.OfSprite(sprite, 1).page >= 0; });
+        }
+        return complete;
+    };
+    EXPECT_TRUE(show(0, 2, 2000));
+    EXPECT_EQ(device.rasterizedWidths.size(), 2U);
+    for (int first = 2; first < 40; first += 2) EXPECT_TRUE(show(first, 2, 2)) << first;
+    EXPECT_LE(device.pageCount, Atlas::MaxPages);
+}
+
+TEST(ShelfPacker, NeverOverlapsOrLeavesThePage) {
+    Random random(3);
+    ShelfPacker packer(256, 2);
+    std::vector<int> uses(2 * 256 * 256);
+    for (int i = 0; i < 500; ++i) {
+        const int width = random.Range(1, 60);
+        const int height = random.Range(1, 60);
+        const auto spot = packer.Place(width, height);
+        if (!spot) continue;
+        ASSERT_TRUE(spot->page < 2 && spot->x + width <= 256 && spot->y + height <= 256);
+        for (int cell = 0; cell < width * height; ++cell) {
+            ++uses[(spot->page * 256 + spot->y + cell / width) * 256 + spot->x + cell % width];
+        }
+    }
+    EXPECT_EQ(std::ranges::max(uses), 1);
+    EXPECT_GT(std::ranges::count(uses, 1), std::ssize(uses) / 2);
+}
+
+TEST(Viewport, FillsAPortraitWindowAndCentresInAnyOther) {
+    EXPECT_EQ(Viewport({562, 1218}).Area(), (Rect{0, 0, 562, 1218}));
+    EXPECT_EQ(Viewport({1920, 1000}).Area(), (Rect{679, 0, 562, 1000}));
+    EXPECT_EQ(Viewport({225, 1025}).Area(), (Rect{0, 250, 225, 525}));
+    EXPECT_GT(Viewport({0, 0}).Density(), 0);
+}
+
+}  // namespace
+}  // namespace lw
