@@ -10,7 +10,12 @@ namespace lw {
 
 class Clock;
 class FileSystem;
+class IAudioOutput;
+class IBrowser;
+class INotificationService;
 class Log;
+class MainScene;
+struct ProjectContextInstaller;
 
 /// The whole game, as both the window and scripted play run it. Destroying it without Close is a crash: nothing is
 /// saved.
@@ -22,6 +27,10 @@ public:
         Font& font;
         FileSystem& files;
         Log& log;
+        IBrowser& browser;
+        INotificationService& notifications;
+        /// The game owns its output, which plays from the game's own clips.
+        std::function<std::unique_ptr<IAudioOutput>()> openAudio;
         std::uint64_t seed = 0;
         std::filesystem::path dataFolder;
         std::filesystem::path assetsFolder;
@@ -31,7 +40,10 @@ public:
     explicit Application(const Ports& ports);
     ~Application();
 
-    Stage& GetStage() { return stage_; }
+    Stage& GetStage();
+    ProjectContextInstaller& Project() { return *project_; }
+    /// Null while the loading scene is shown.
+    MainScene* GetMainScene();
 
     void Frame(double seconds);
 
@@ -53,10 +65,9 @@ public:
     nlohmann::json StateJson() const;
 
 private:
-    Ports ports_;
-    Scheduler scheduler_;
-    Assets assets_;
-    Stage stage_;
+    void ChangeScene();
+
+    std::unique_ptr<ProjectContextInstaller> project_;
     bool quitRequested_ = false;
 };
 

@@ -3,9 +3,13 @@
 #include "app/application.hpp"
 #include "app/command_line.hpp"
 #include "app/folders.hpp"
+#include "app/version.hpp"
 #include "app/window_loop.hpp"
 #include "engine/io/disk_file_system.hpp"
 #include "engine/time/clock.hpp"
+#include "platform/audio/sdl_audio_output.hpp"
+#include "platform/desktop/desktop_browser.hpp"
+#include "platform/desktop/desktop_notification_service.hpp"
 #include "platform/video/game_font.hpp"
 #include "platform/video/window.hpp"
 
@@ -30,13 +34,19 @@ void Play(const CommandLine& options) {
     SystemClock clock;
     DiskFileSystem files;
     const auto font = OpenGameFont();
+    const auto assetsFolder = FindAssetsFolder();
+    DesktopBrowser browser(log);
+    DesktopNotificationService notifications(assetsFolder / "sprites/branding/icon.svg");
     Application game({.clock = clock,
                       .font = *font,
                       .files = files,
                       .log = log,
+                      .browser = browser,
+                      .notifications = notifications,
+                      .openAudio = [&log] { return OpenAudioOutput(log); },
                       .seed = std::random_device()(),
                       .dataFolder = dataFolder ? std::filesystem::path(*dataFolder) : DefaultDataFolder(),
-                      .assetsFolder = FindAssetsFolder(),
+                      .assetsFolder = assetsFolder,
                       .canvasHeight = window.CanvasHeight()});
     Assets& assets = game.GetStage().assets;
     assets.LoadAll();
@@ -47,7 +57,7 @@ void Play(const CommandLine& options) {
 void Run(std::span<const char* const> arguments) {
     const CommandLine options(arguments, {.flags = {"--help", "--version"}, .valued = {"--data-dir", "--size"}});
     if (options.Has("--help")) return fmt::print("{}", Usage);
-    if (options.Has("--version")) return fmt::print("Launchworks {}\n", LAUNCHWORKS_VERSION);
+    if (options.Has("--version")) return fmt::print("Launchworks {}\n", GameVersion());
     Play(options);
 }
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/folders.hpp"
+#include "engine/audio/silent_audio_output.hpp"
 #include "platform/video/game_font.hpp"
 #include "platform/video/offscreen_window.hpp"
 #include "platform/video/pictures.hpp"
@@ -30,14 +31,18 @@ Driver::~Driver() {
 void Driver::Start() {
     if (game_) throw DriverError("the game is already running");
     files_.severed = false;
-    game_ = std::make_unique<Application>(Application::Ports{.clock = clock,
-                                                             .font = *font_,
-                                                             .files = files_,
-                                                             .log = log,
-                                                             .seed = options_.seed,
-                                                             .dataFolder = DataFolder(),
-                                                             .assetsFolder = FindAssetsFolder(),
-                                                             .canvasHeight = viewport_.CanvasHeight()});
+    game_ = std::make_unique<Application>(
+        Application::Ports{.clock = clock,
+                           .font = *font_,
+                           .files = files_,
+                           .log = log,
+                           .browser = browser,
+                           .notifications = notifications,
+                           .openAudio = [] { return std::make_unique<SilentAudioOutput>(); },
+                           .seed = options_.seed,
+                           .dataFolder = DataFolder(),
+                           .assetsFolder = FindAssetsFolder(),
+                           .canvasHeight = viewport_.CanvasHeight()});
     game_->FinishFileWork();
 }
 

@@ -8,6 +8,8 @@
 #include "engine/scene/viewport.hpp"
 #include "engine/time/clock.hpp"
 #include "playtest/severable_file_system.hpp"
+#include "shell/links/link_opener.hpp"
+#include "shell/notifications/logging_notification_service.hpp"
 #include "support/temp_folder.hpp"
 
 namespace lw {
@@ -81,6 +83,8 @@ public:
 
     ManualClock clock;
     Log log;
+    LoggingBrowser browser{log};
+    LoggingNotificationService notifications{log};
 
 private:
     std::vector<SeenNode> Look(std::optional<std::string_view> onlyName);

@@ -1,0 +1,66 @@
+#include "app/main_scene_installer.hpp"
+
+#include "app/project_context_installer.hpp"
+#include "screens/settings/settings_popup.hpp"
+
+namespace lw {
+namespace {
+
+/// The views, in the order in which they are built. Each may use the ones above it.
+class MainSceneInstaller final : public MainScene {
+public:
+    explicit MainSceneInstaller(ProjectContextInstaller& scope) : MainScene(scope) {
+        ConnectCycles();
+        controller.Start();
+    }
+
+    ~MainSceneInstaller() override { project.ads.Dispose(); }
+
+private:
+    void ConnectCycles() {
+        // The tab strip and its screens know each other.
+    }
+
+    // The frame of the main screen.
+
+    // The floor's scenery and camera.
+
+    // The rocket site.
+
+    // The lines.
+
+    // The elevator and the delivery area.
+
+    // Upgrades and hints.
+
+    // Boosters and badges.
+
+    // Starting up, and settings.
+    SettingsPopup settings_{services, hub};
+
+    // Quests and tools.
+
+    // Workers and eggs.
+
+    // The shop and its offers.
+
+    // Visitors.
+
+    // The map and the Moon event.
+};
+
+}  // namespace
+
+MainScene::MainScene(ProjectContextInstaller& scope)
+    : project(scope),
+      services(scope.services),
+      core{scope.player, scope.prefs, scope.scheduler, scope.ports.clock, scope.reporter, scope.ports.log},
+      floor(scope.stage),
+      layers(scope.stage),
+      hub(services, scope.navigation, layers) {}
+
+std::unique_ptr<Scene> InstallMainScene(ProjectContextInstaller& project) {
+    return std::make_unique<MainSceneInstaller>(project);
+}
+
+}  // namespace lw

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace lw {
+
+const char* GameVersion();
+
+}  // namespace lw

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/main_scene_installer.hpp"
+#include "core/player/player_data.hpp"
+#include "core/player/player_prefs_helper.hpp"
+#include "play/scenario.hpp"
+#include "playtest/veteran.hpp"
+
+namespace lw {
+
+class HouseAdProvider;
+
+/// A scenario on the main scene. The test starts the game itself, as a newcomer or as a veteran.
+class GameScenario : public Scenario {
+protected:
+    using Scenario::Scenario;
+
+    void SetUp() override {}
+
+    void StartFresh();
+    /// Ends on the floor, with the start popups closed.
+    void StartAs(const Veteran& veteran = {});
+    /// After Restart or a location switch: waits for the main scene, and leaves its popups alone.
+    void AwaitMainScene() { EnterMainScene(driver); }
+
+    /// Taps the node once it can be tapped, then lets any transition finish.
+    void Press(std::string_view name);
+    /// Taps the ad button once it can be tapped, and sits through the break.
+    void WatchAd(std::string_view buttonName);
+
+    // A restart or a location switch ends whatever these gave.
+    MainScene& Main();
+    const Services& Game();
+    PlayerData& Player() { return Game().player; }
+    GameState& State() { return Player().CurrentState(); }
+    HouseAdProvider& AdProvider();
+
+    /// How often this run of the game has played the sound of that name.
+    int TimesHeard(std::string_view sound);
+    /// The parameters of each analytics event of that name, over all runs.
+    std::vector<nlohmann::json> Reported(std::string_view event);
+};
+
+}  // namespace lw

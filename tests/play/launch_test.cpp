@@ -1,0 +1,64 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "play/game_scenario.hpp"
+
+namespace lw {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+
+using Launch = GameScenario;
+
+TEST_F(Launch, WaitsForConsentOnceAndThenStartsWithMusic) {
+    driver.Start();
+    Wait(5);
+    Shot("consent");
+    Press("termsButton");
+    EXPECT_THAT(driver.browser.Opened().at(0), EndsWith("privacy.html"));
+    EXPECT_EQ(driver.Game().GetMainScene(), nullptr);
+
+    Press("acceptButton");
+    EXPECT_NE(driver.Game().GetMainScene(), nullptr);
+    EXPECT_EQ(TimesHeard("ambience"), 1);
+
+    Restart();
+    Wait(0.6);
+    Shot("loading");
+    EXPECT_FALSE(IsVisible("acceptButton"));
+    Wait(0.45);
+    EXPECT_NE(driver.Game().GetMainScene(), nullptr);
+    EXPECT_EQ(Reported("app_started").size(), 2);
+}
+
+TEST_F(Launch, DecliningQuitsAndTheQuestionComesAgain) {
+    driver.Start();
+    Tap("declineButton");
+    EXPECT_FALSE(driver.IsRunning());
+    driver.Start();
+    EXPECT_TRUE(IsTappable("acceptButton"));
+}
+
+using Settings = GameScenario;
+
+TEST_F(Settings, SwitchesLastOverARestartAndTheSupportMailIsEscaped) {
+    StartAs();
+    Press("settingsButton");
+    EXPECT_FALSE(IsVisible("cheatButton"));
+    Press("soundToggle");
+    Shot("settings");
+    Press("contactUsButton");
+    EXPECT_THAT(driver.browser.Opened().at(0), HasSubstr("?subject=Technical%20Support&body=Game%20Version"));
+
+    Restart();
+    AwaitMainScene();
+    DismissPopups(driver);
+    Press("settingsButton");
+    EXPECT_EQ(TextOf("soundButtonText"), "Sound Off");
+    EXPECT_EQ(TextOf("musicButtonText"), "Music On");
+    EXPECT_EQ(TimesHeard("buttop_tap"), 0);
+}
+
+}  // namespace
+}  // namespace lw
