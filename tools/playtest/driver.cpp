@@ -58,8 +58,12 @@ void Driver::Kill() {
     game_.reset();
 }
 
-Application& Driver::Game() {
+void Driver::RequireRunning() const {
     if (!game_) throw DriverError("the game is not running");
+}
+
+Application& Driver::Game() {
+    RequireRunning();
     return *game_;
 }
 
@@ -77,7 +81,7 @@ void Driver::Frames(std::int64_t count) {
 
 void Driver::Wait(double seconds) {
     if (!(seconds >= 0 && seconds <= LongestSpan)) throw DriverError(fmt::format("cannot wait {} seconds", seconds));
-    Game();
+    RequireRunning();
     const std::int64_t count = std::llround((secondsOwed_ + seconds) / FrameSeconds);
     secondsOwed_ += seconds - static_cast<double>(count) * FrameSeconds;
     Frames(count);

@@ -88,6 +88,7 @@ public:
 
 private:
     std::vector<SeenNode> Look(std::optional<std::string_view> onlyName);
+    void RequireRunning() const;
     void Frames(std::int64_t count);
 
     DriverOptions options_;

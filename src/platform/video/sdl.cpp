@@ -1,5 +1,12 @@
 #include "platform/video/sdl.hpp"
 
+#ifdef __SANITIZE_ADDRESS__
+// Unloading the graphics driver would make all that its globals point to look leaked.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace lw {
 
 void ThrowSdlError(const std::string& what) {
