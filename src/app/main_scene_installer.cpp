@@ -1,6 +1,7 @@
 #include "app/main_scene_installer.hpp"
 
 #include "app/project_context_installer.hpp"
+#include "floor/rocket/minion_spawner.hpp"
 #include "screens/settings/settings_popup.hpp"
 
 namespace lw {
@@ -26,6 +27,7 @@ private:
     // The floor's scenery and camera.
 
     // The rocket site.
+    MinionSpawner minionSpawner_;
 
     // The lines.
 
