@@ -106,10 +106,32 @@ TEST_F(Playtest, QuitAndTheEndOfInputLoseFocusButKillDoesNot) {
     }
 }
 
+TEST_F(Playtest, KillLeavesTheFolderUntouchedAndQuitSaves) {
+    const auto contents = [&] {
+        std::map<std::string, std::optional<std::string>> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(driver.DataFolder())) {
+            if (entry.is_regular_file()) files[entry.path()] = DiskFileSystem().Read(entry.path());
+        }
+        return files;
+    };
+    driver.Tap("acceptButton");
+    driver.Wait(8);
+    auto before = contents();
+    driver.Kill();
+    EXPECT_TRUE(contents() == before);
+
+    driver.Start();
+    driver.Wait(8);
+    before = contents();
+    driver.Quit();
+    EXPECT_FALSE(contents() == before);
+}
+
 TEST(PlaytestRuns, TheSameScriptAndSeedGiveTheSameResult) {
     const auto play = [] {
         Driver driver({.seed = 7});
         driver.Start();
+        driver.Tap("acceptButton");
         driver.Wait(8);
         driver.Tap({281, 750});
         driver.Drag({281, 900}, {281, 600});
