@@ -198,7 +198,8 @@ TEST_F(Player, TheMoonOutlastsMondayAndItsRewardsArePaidOnce) {
     SaveAndRestartAt("07/09/2024 00:01:00");
     EXPECT_FALSE(Data().CanClaimEventRewards());
     Data().ClaimEventRewards();
-    Data().RemoveEggToOpen();
+    EXPECT_FALSE(Data().RemoveEggToOpen(RarityType::Epic));
+    EXPECT_TRUE(Data().RemoveEggToOpen(RarityType::Rare));
     EXPECT_EQ(Data().RocketCoins().Get(), 75);
     EXPECT_THAT(Data().GetEggsToOpen(), ElementsAre(RarityType::Rare));
 }

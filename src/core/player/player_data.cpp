@@ -120,6 +120,25 @@ void PlayerData::AddRocketCoins(double amount) {
     rocketCoins_.Set(data_.rocketCoins);
 }
 
+bool PlayerData::StoreEgg(RarityType egg) {
+    if (!CurrentState().AddNewEggToSlot(egg)) return false;
+    SaveCurrentData();
+    return true;
+}
+
+void PlayerData::AddEggToOpen(RarityType egg) {
+    data_.eventTasksState.eggsToOpen.push_back(egg);
+    SaveCurrentData();
+}
+
+bool PlayerData::RemoveEggToOpen(RarityType egg) {
+    auto& eggs = data_.eventTasksState.eggsToOpen;
+    const auto oldest = std::ranges::find(eggs, egg);
+    if (oldest == eggs.end()) return false;
+    eggs.erase(oldest);
+    return true;
+}
+
 void PlayerData::CheckBottomPanelStatus() {
     if (CurrentState().isFirstRocketStageBuilt) isBottomPanelAvailable_.Set(true);
 }

@@ -107,9 +107,16 @@ public:
     bool CanClaimEventRewards() const { return data_.eventTasksState.canClaim; }
     /// Pays the tasks that are done and resets them. Both reach the file in the same write.
     void ClaimEventRewards();
+
+    // Eggs.
+    /// Puts an egg into the first empty slot and saves. False if there is none: the egg is then dropped.
+    bool StoreEgg(RarityType egg);
+    /// The eggs that the player owns and that wait for their incubator, oldest first.
     const std::vector<RarityType>& GetEggsToOpen() const { return data_.eventTasksState.eggsToOpen; }
-    /// Removes the oldest, if there is one.
-    void RemoveEggToOpen();
+    /// Also saves, so change whatever pays for the egg first.
+    void AddEggToOpen(RarityType egg);
+    /// Removes the oldest of that rarity. False if none is waiting.
+    bool RemoveEggToOpen(RarityType egg);
 
     // The balance. A look-up by id gives null when no record has it.
 

@@ -90,9 +90,4 @@ void PlayerData::ClaimEventRewards() {
                                                             {EventKeys::black_hole_eggs, eggs(RarityType::BlackHole)}});
 }
 
-void PlayerData::RemoveEggToOpen() {
-    auto& eggs = data_.eventTasksState.eggsToOpen;
-    if (!eggs.empty()) eggs.erase(eggs.begin());
-}
-
 }  // namespace lw

@@ -148,6 +148,11 @@ std::vector<const EggSlotData*> GameState::GetInProgressEggs() const {
     return Select(eggSlots, [](const EggSlotData& slot) { return slot.eggState.Get() == EggState::InProgress; });
 }
 
+bool GameState::HasEmptyEggSlot() const {
+    return std::ranges::any_of(
+        eggSlots, [](const EggSlotData& slot) { return slot.eggState.Get() == EggState::EmptyAdsAvailable; });
+}
+
 bool GameState::AddNewEggToSlot(RarityType rarityType) {
     for (EggSlotData& slot : eggSlots) {
         if (slot.eggState.Get() != EggState::EmptyAdsAvailable) continue;

@@ -73,6 +73,7 @@ struct GameState final : MoneyReceiver, MoneySource {
     /// Creates the slots that are missing.
     void GenerateEggSlotSettings(UtcTime now);
     std::vector<const EggSlotData*> GetInProgressEggs() const;
+    bool HasEmptyEggSlot() const;
     /// False if no slot is empty: the egg is then dropped.
     bool AddNewEggToSlot(RarityType rarityType);
     /// Null for an unknown id.

@@ -76,6 +76,12 @@ void MainScreenNavigationSystem::ShowWelcomeBack(const WelcomeBackData& welcomeB
     stack.ShowOrWait(welcomeBackPopup, welcomeBackData);
 }
 
+void MainScreenNavigationSystem::OpenEgg(RarityType egg) {
+    services_.player.AddEggToOpen(egg);
+    if (egg == RarityType::BlackHole) return ShowBlackHoleIncubatorPopup();
+    ShowEggIncubatorPopup(egg);
+}
+
 void MainScreenNavigationSystem::ShowSuccessPurchasePopup(const SettingsSO::ViewInfo& info,
                                                           std::function<void()> onClose) {
     stack.ShowOrWait(successPurchasePopup, {info, std::move(onClose)});

@@ -42,6 +42,10 @@ public:
     void ShowWelcomeBack(const WelcomeBackData& welcomeBackData);
     void ShowToolsUnlockedPopup(const ToolsUnlockedData& data) { stack.ShowOrWait(toolsUnlockedPopup, data); }
     void ShowRateUsPopup(RateUsReason showReason) { stack.ShowOrWait(rateUsPopup, showReason); }
+    /// Sends a new egg of any rarity to its incubator. It is saved at once and waits in the save until it is opened,
+    /// so take its price or empty its slot first.
+    void OpenEgg(RarityType egg);
+    /// These two open an egg that is among the player's eggs to open already. Without one they hide again unseen.
     void ShowEggIncubatorPopup(RarityType type) { stack.ShowOrWait(eggIncubatorPopup, type); }
     void ShowBlackHoleIncubatorPopup() { stack.ShowOrWait(blackHoleIncubatorPopup); }
     void ShowSuccessPurchasePopup(const SettingsSO::ViewInfo& info, std::function<void()> onClose = {});
