@@ -2,6 +2,7 @@
 
 #include "app/project_context_installer.hpp"
 #include "floor/rocket/minion_spawner.hpp"
+#include "floor/scenery/scenery_layout.hpp"
 #include "screens/settings/settings_popup.hpp"
 
 namespace lw {
@@ -25,6 +26,7 @@ private:
     // The frame of the main screen.
 
     // The floor's scenery and camera.
+    Scenery scenery_{floor, services.art};
 
     // The rocket site.
     MinionSpawner minionSpawner_;

@@ -1,0 +1,114 @@
+#include "floor/scenery/scenery_layout.hpp"
+
+#include <array>
+
+#include "core/balance/settings_so.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/ui/image.hpp"
+#include "floor/floor_geometry.hpp"
+#include "floor/floor_layers.hpp"
+#include "shell/assets/assets_provider.hpp"
+#include "shell/widgets/theme.hpp"
+
+namespace lw {
+namespace {
+
+using namespace FloorGeometry;
+
+/// Bands overlap by this much, so that filtering shows no seam.
+constexpr float Overlap = 2;
+
+struct Prop {
+    std::string_view sprite;
+    Vec2 at;
+    float scale = 1;
+    bool mirrored = false;
+    float rotation = 0;
+};
+
+struct Cloud {
+    float y;
+    float scale;
+    std::string_view clip;
+    float secondsIn;
+};
+
+constexpr std::array SkyPatches{Vec2{280, -620}, Vec2{845, -580}, Vec2{845, -160}, Vec2{280, -210},
+                                Vec2{280, 200},  Vec2{845, 260},  Vec2{845, 660},  Vec2{280, 620}};
+
+constexpr std::array Clouds{
+    Cloud{-520, 0.6F, "drift-far", 60},  Cloud{-90, 0.55F, "drift-far", 150}, Cloud{350, 0.5F, "drift-far", 85},
+    Cloud{680, 0.6F, "drift-far", 160},  Cloud{720, 0.45F, "drift-far", 50},  Cloud{-330, 0.95F, "drift-near", 70},
+    Cloud{120, 0.85F, "drift-near", 30}, Cloud{470, 0.75F, "drift-near", 76}, Cloud{570, 0.8F, "drift-near", 14}};
+
+constexpr std::array SurfaceProps{
+    Prop{"props/bush", {326, GroundY - 22}, 0.9F}, Prop{"props/bush", {650, GroundY - 22}, 1.1F, true},
+    Prop{"surface/ground", {0, GroundY}}, Prop{"props/bone", {400, GroundY + 84}, 0.8F, false, -18},
+    Prop{"props/gems", {560, GroundY + 104}, 0.95F}};
+
+Image& AddProp(Node& parent, const AssetsProvider& art, const Prop& prop) {
+    auto& image =
+        parent.Add<Image>({.at = prop.at, .scale = prop.scale, .rotation = prop.rotation}, art.Sprite(prop.sprite));
+    if (prop.mirrored) image.scale.x = -prop.scale;
+    return image;
+}
+
+void AddBand(Node& parent, const std::string& sprite, const Rect& area, Image::Fit fit) {
+    parent.Add<Image>({.at = {area.x, area.y}, .size = area.Size(), .pivot = Pivots::TopLeft}, sprite).fit = fit;
+}
+
+Rect Between(float top, float bottom) {
+    return {0, top, Width, bottom - top + Overlap};
+}
+
+/// A group that keeps the world's coordinates, and is skipped while its area is off screen.
+Node& AddRegion(Node& parent, const Rect& area) {
+    Node& region = parent.Add({.size = area.Size(), .pivot = {-area.x / area.width, -area.y / area.height}});
+    region.culled = true;
+    return region;
+}
+
+void AddCloud(Node& sky, const AssetsProvider& art, const Cloud& cloud) {
+    Node& wind = sky.Add({.at = {-150, cloud.y}});
+    wind.GetAnimator().Play(cloud.clip, cloud.secondsIn);
+    AddProp(wind, art, {"backdrop/cloud", {}, cloud.scale}).alpha = 0.92F;
+}
+
+void AddSky(Node& sky, const AssetsProvider& art) {
+    AddBand(sky, art.Sprite("backdrop/sky-high"), Between(TopY, 0), Image::Fit::Stretch);
+    AddBand(sky, art.Sprite("backdrop/sky"), Between(0, GroundY), Image::Fit::Stretch);
+    for (std::size_t i = 0; i < SkyPatches.size(); ++i) {
+        AddProp(sky, art, {"backdrop/sky-patch", SkyPatches[i], 1, i % 2 == 1});
+    }
+    AddProp(sky, art, {"backdrop/sun", {250, 420}})
+        .GetAnimator()
+        .Play(art.Location() == LocationType::Earth ? "turn" : "float");
+    for (const Cloud& cloud : Clouds) AddCloud(sky, art, cloud);
+    AddProp(sky, art, {"backdrop/mountains", {0, GroundY - 160}});
+    AddProp(sky, art, {"backdrop/hills", {0, GroundY}});
+}
+
+void AddShaft(Node& layer, const AssetsProvider& art) {
+    const float foot = LineOrigin(SettingsSO::LineCount - 1).y;
+    AddBand(layer, art.Sprite("elevator/shaft"), {ShaftX - 104, GroundY, 226, UndergroundY - GroundY},
+            Image::Fit::Tile);
+    AddProp(layer, art, {"elevator/shaft-foot", {ShaftX, foot}});
+    for (int line = 0; line < SettingsSO::LineCount; ++line) {
+        AddProp(layer, art, {"elevator/landing", {ShaftX, LineOrigin(line).y - 175}});
+    }
+    AddProp(layer, art, {"elevator/tower", {ShaftX, GroundY - 6}})
+        .Add<Label>({.at = {0, -298}}, "LIFT", Theme::Tag.Sized(38));
+}
+
+}  // namespace
+
+Scenery::Scenery(FloorLayers& floor, const AssetsProvider& art) {
+    AddSky(AddRegion(floor.backdrop, Between(TopY, GroundY)), art);
+    AddBand(floor.backdrop, art.GetGround(1), Between(GroundY + 140, UndergroundY), Image::Fit::Tile);
+    for (const Prop& prop : SurfaceProps) AddProp(floor.surface, art, prop);
+    AddShaft(floor.elevator, art);
+    AddBand(floor.underground, art.GetGround(2), Between(UndergroundY + 758, BottomY), Image::Fit::Tile);
+    floor.underground.Add<Image>({.at = {0, UndergroundY}}, art.FloorSprite());
+}
+
+}  // namespace lw
