@@ -49,7 +49,8 @@ HouseAdProvider& GameScenario::AdProvider() {
 
 int GameScenario::TimesHeard(std::string_view sound) {
     const auto& output = dynamic_cast<SilentAudioOutput&>(*driver.Game().Project().audioOutput);
-    return static_cast<int>(std::ranges::count(output.Played(), sound));
+    return static_cast<int>(std::ranges::count(output.Played(MixerGroup::Effects), sound) +
+                            std::ranges::count(output.Played(MixerGroup::Music), sound));
 }
 
 std::vector<nlohmann::json> GameScenario::Reported(std::string_view event) {
