@@ -4,6 +4,7 @@
 #include "floor/rocket/minion_spawner.hpp"
 #include "floor/scenery/scenery_layout.hpp"
 #include "screens/settings/settings_popup.hpp"
+#include "screens/tutorial/tutor_screen_controller.hpp"
 
 namespace lw {
 namespace {
@@ -22,6 +23,8 @@ private:
     void ConnectCycles() {
         // The tab strip and its screens know each other.
     }
+
+    TutorScreenController tutor_{layers};
 
     // The frame of the main screen.
 

@@ -1,0 +1,50 @@
+#include "floor/signs/floor_signs.hpp"
+
+#include <fmt/core.h>
+
+#include "core/money/money_text.hpp"
+#include "engine/animation/animator.hpp"
+#include "shell/assets/color_helper.hpp"
+
+namespace lw {
+
+LevelButton::LevelButton(Stage& stage, std::string_view cashIcon, const Names& names)
+    : PlainButton(stage, Tone::Blue),
+      levelText(Add<Label>({.name = names.level, .at = {4, -28}, .size = {158, 44}}, "", Theme::Tag.Sized(31))),
+      price(Add<PriceTag>({.at = {0, 19}, .size = {168, 46}}, cashIcon, names.cost)),
+      arrow(Add<Image>({.name = names.arrow, .at = {-100, -30}, .scale = 0.85F, .visible = false}, "icons/arrow-up")) {
+    size = {196, 124};
+    price.SetSprite("ui/pill-light");
+    arrow.GetAnimator().Play("bob");
+}
+
+void LevelButton::SetLevel(int level) {
+    levelText.SetText(fmt::format("Level {}", level));
+}
+
+void LevelButton::SetPrice(LargeNumber amount) {
+    price.amount.SetText(Utils::LNToString(amount));
+}
+
+void LevelButton::SetAffordable(bool affordable) {
+    price.amount.SetColor(affordable ? ColorHelper::BlueColor : ColorHelper::RedColor);
+    arrow.visible = affordable;
+}
+
+void LevelButton::SetDiscount(bool isActive) {
+    arrow.SetSprite(isActive ? "icons/arrow-discount" : "icons/arrow-up");
+}
+
+MoneyBubble::MoneyBubble(Stage& stage, std::string_view cashIcon, const std::string& amountName)
+    : Image(stage, "ui/bubble", 0.9F),
+      amount_(Add<Label>({.name = amountName, .at = {22, -3}, .size = {102, 44}}, "", Theme::Value.Sized(29))) {
+    size = {172, 60};
+    Add<Image>({.at = {0, 26}, .scale = 0.9F}, "ui/bubble-tail");
+    Add<Image>({.at = {-51, -3}, .scale = 0.38F}, cashIcon);
+}
+
+void MoneyBubble::Arrange() {
+    if (pending_) amount_.SetText(Utils::LNToString(*std::exchange(pending_, {})));
+}
+
+}  // namespace lw
