@@ -3,7 +3,11 @@
 #include "app/project_context_installer.hpp"
 #include "floor/rocket/minion_spawner.hpp"
 #include "floor/scenery/scenery_layout.hpp"
+#include "screens/hud/ads_reward_spawner.hpp"
+#include "screens/hud/wallet_presenter.hpp"
 #include "screens/settings/settings_popup.hpp"
+#include "screens/tabs/bottom_panel_presenter.hpp"
+#include "screens/tabs/tab_bar_screens_navigation_system.hpp"
 #include "screens/tutorial/tutor_screen_controller.hpp"
 
 namespace lw {
@@ -12,21 +16,18 @@ namespace {
 /// The views, in the order in which they are built. Each may use the ones above it.
 class MainSceneInstaller final : public MainScene {
 public:
-    explicit MainSceneInstaller(ProjectContextInstaller& scope) : MainScene(scope) {
-        ConnectCycles();
-        controller.Start();
-    }
+    explicit MainSceneInstaller(ProjectContextInstaller& scope) : MainScene(scope) { controller.Start(); }
 
     ~MainSceneInstaller() override { project.ads.Dispose(); }
 
 private:
-    void ConnectCycles() {
-        // The tab strip and its screens know each other.
-    }
-
     TutorScreenController tutor_{layers};
 
     // The frame of the main screen.
+    TabBarScreensNavigationSystem tabs_{hub, layers};
+    BottomPanelPresenter bottomPanel_{services, layers, tabs_, tutor_};
+    WalletPresenter wallet_{services, layers, controller, hub, tabs_, tutor_};
+    AdsRewardSpawner rewardRain_{services, layers};
 
     // The floor's scenery and camera.
     Scenery scenery_{floor, services.art};

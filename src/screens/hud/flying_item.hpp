@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/base/pool.hpp"
+#include "engine/math/geometry.hpp"
+#include "engine/signals/subscription.hpp"
+#include "shell/services.hpp"
+
+namespace lw {
+
+class Image;
+class Node;
+
+/// A pooled icon that flies to the wallet: a bill that is only for show, or a coin that carries its uranium.
+class FlyingItem : Pinned {
+public:
+    struct Flight {
+        /// The item's place in its batch, which delays its start.
+        int id;
+        Vec2 start;
+        /// The wallet's icon, which bounces when the item lands.
+        Node& target;
+        std::string_view sprite;
+        /// Runs once, at the latest when the item returns to its pool. May be empty.
+        std::function<void()> pay;
+    };
+
+    FlyingItem(const Services& services, Node& layer, Pool<FlyingItem>& pool);
+
+    void OnSpawned(Flight flight);
+    void OnDespawned();
+
+private:
+    void Pay();
+
+    const Services& services_;
+    Pool<FlyingItem>& pool_;
+    Image& image_;
+    std::function<void()> pay_;
+    Subscription motion_;
+};
+
+}  // namespace lw

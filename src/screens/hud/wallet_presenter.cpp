@@ -1,0 +1,105 @@
+#include "screens/hud/wallet_presenter.hpp"
+
+#include "core/game/game_controller.hpp"
+#include "core/money/money_text.hpp"
+#include "core/player/player_data.hpp"
+#include "engine/time/scheduler.hpp"
+#include "screens/navigation/main_scene_layers.hpp"
+#include "screens/navigation/main_screen_navigation_system.hpp"
+#include "screens/tabs/tab_bar_screens_navigation_system.hpp"
+#include "screens/tutorial/tutor_screen_controller.hpp"
+#include "shell/assets/assets_provider.hpp"
+#include "shell/sound/sounds_manager.hpp"
+#include "shell/widgets/kit.hpp"
+
+namespace lw {
+namespace {
+
+constexpr int PooledItems = 15;
+
+}  // namespace
+
+WalletPresenter::WalletPresenter(const Services& services, MainSceneLayers& layers, GameController& controller,
+                                 const MainScreenNavigationSystem& hub, TabBarScreensNavigationSystem& tabs,
+                                 const TutorScreenController& tutor)
+    : services_(services),
+      controller_(controller),
+      hub_(hub),
+      tabs_(tabs),
+      tutor_(tutor),
+      view_(BuildWalletLayout(layers.topBar)),
+      items_(PooledItems, [&services, &layer = layers.effects](Pool<FlyingItem>& pool) {
+          return std::make_unique<FlyingItem>(services, layer, pool);
+      }) {
+    SetCashText(false);
+    SetCurrentCash();
+    OfferShop(view_.addCashButton, ShopItem::InstantCash);
+    OfferShop(view_.addRocketCoinsButton, ShopItem::Uranium);
+    subscriptions_ += services.player.RocketCoins().Subscribe(
+        [this](int coins) { view_.uranium.amount.SetText(std::to_string(coins)); });
+    // The income is not known until the controller has built the lines.
+    ShowIncome();
+    subscriptions_ += services.scheduler.NextFrame([this] { ShowIncome(); });
+    subscriptions_ += services.scheduler.Every(1, [this] { ShowIncome(); });
+    subscriptions_ += services.scheduler.hasFocus.Subscribe([this](bool hasFocus) {
+        if (!hasFocus) items_.DespawnAll();
+    });
+}
+
+WalletPresenter::~WalletPresenter() {
+    items_.DespawnAll();
+}
+
+// The wallet lies above the popups and the tutorial, and the shop would open unseen beneath them.
+void WalletPresenter::OfferShop(Button& button, ShopItem item) {
+    subscriptions_ += services_.player.IsBottomPanelAvailable().Subscribe([&button](bool on) { button.visible = on; });
+    subscriptions_ += services_.scheduler.Watch([this] { return hub_.AnyActiveScreen() || tutor_.Target() != nullptr; },
+                                                [&button](bool covered) { button.interactable = !covered; });
+    subscriptions_ += button.clicked.Subscribe([this, item] { tabs_.ShowShopScreen(item); });
+}
+
+void WalletPresenter::MoveAnimatedItemToWalletPanel(Vec2 startPosition, int itemsAmount, AnimatedItemType itemType) {
+    for (int id = 0; id < itemsAmount; ++id) CreateNewAnimatedItem(startPosition, id, itemType);
+}
+
+void WalletPresenter::CreateNewAnimatedItem(Vec2 startPosition, int id, AnimatedItemType itemType) {
+    using Flight = FlyingItem::Flight;
+    if (itemType == AnimatedItemType::Cash) {
+        items_.Spawn(Flight{id, startPosition, view_.cash.icon, services_.art.CashIcon(), {}});
+    } else {
+        items_.Spawn(Flight{id, startPosition, view_.uranium.icon, "currency/uranium", [this] { PayCoin(); }});
+    }
+}
+
+void WalletPresenter::PayCoin() {
+    services_.player.IncrementRocketCoins(1);
+    controller_.ForceSaveData();
+}
+
+void WalletPresenter::SetCashText(bool isOnMap) {
+    const bool isMoonCash = !isOnMap && services_.player.CurrentLocation() == LocationType::Moon;
+    view_.cash.caption.SetText(isMoonCash ? "MOON CASH" : "CASH");
+}
+
+void WalletPresenter::SetCurrentCash() {
+    Bind(services_.player.CurrentState());
+}
+
+void WalletPresenter::SetMainCash() {
+    Bind(services_.player.MainLocation());
+}
+
+void WalletPresenter::Bind(const GameState& state) {
+    view_.cash.icon.SetSprite(services_.art.GetCashIcon(state.locationType));
+    previousAmount_ = state.Money();
+    moneySubscription_ = state.playerMoney.Subscribe([this](LargeNumber amount) {
+        view_.cash.amount.SetText(Utils::LNToString(amount));
+        if (amount > std::exchange(previousAmount_, amount)) services_.sounds.PlaySound(SoundEffectKey::coin);
+    });
+}
+
+void WalletPresenter::ShowIncome() {
+    view_.income.amount.SetText(Utils::LNToString(controller_.CalculateIdleCashValue()) + "/s");
+}
+
+}  // namespace lw

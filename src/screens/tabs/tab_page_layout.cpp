@@ -1,0 +1,26 @@
+#include "screens/tabs/tab_page_layout.hpp"
+
+namespace lw {
+namespace {
+
+constexpr float ContentTop = Theme::TopBarHeight + 140;
+
+}  // namespace
+
+void AddTabBackground(Node& page, const std::string& sprite) {
+    page.Add<Image>({.anchor = Anchors::Fill}, sprite).fit = Image::Fit::Stretch;
+    page.Add<Image>({.anchor = Anchors::Fill}, sprite + "-pattern").fit = Image::Fit::Tile;
+}
+
+TabPageLayout BuildTabPage(Node& page, const std::string& backgroundSprite, std::string_view title, Tone tone) {
+    AddTabBackground(page, backgroundSprite);
+    return {
+        .content = page.Add({.at = {0, ContentTop},
+                             .size = {0, -ContentTop - Theme::BottomBarHeight},
+                             .anchor = Anchors::Fill,
+                             .pivot = Pivots::Top}),
+        .title = page.Add<Ribbon>({.at = {0, Theme::TopBarHeight + 78}, .anchor = Anchors::Top}, title, tone),
+    };
+}
+
+}  // namespace lw
