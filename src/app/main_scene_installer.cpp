@@ -1,8 +1,12 @@
 #include "app/main_scene_installer.hpp"
 
 #include "app/project_context_installer.hpp"
+#include "floor/camera/camera_shake.hpp"
+#include "floor/camera/drag_camera.hpp"
 #include "floor/rocket/minion_spawner.hpp"
+#include "floor/rocket/playground_presenter.hpp"
 #include "floor/scenery/scenery_layout.hpp"
+#include "progression/quests/quest_panel_presenter.hpp"
 #include "screens/hud/ads_reward_spawner.hpp"
 #include "screens/hud/wallet_presenter.hpp"
 #include "screens/settings/settings_popup.hpp"
@@ -31,9 +35,13 @@ private:
 
     // The floor's scenery and camera.
     Scenery scenery_{floor, services.art};
+    CameraShake cameraShake_{services.scheduler};
+    DragCamera camera_{floor.world, services.player.CurrentState(), cameraShake_};
 
     // The rocket site.
+    RocketSiteLayout rocketSite_ = BuildRocketSiteLayout(floor.rocketSite, floor.signs, services.art);
     MinionSpawner minionSpawner_;
+    PlaygroundPresenter playground_{services, rocketSite_, minionSpawner_, cameraShake_, controller};
 
     // The lines.
 
@@ -47,6 +55,7 @@ private:
     SettingsPopup settings_{services, hub};
 
     // Quests and tools.
+    QuestPanelPresenter questPanel_{services, layers.hud, playground_, hub.stack, camera_};
 
     // Workers and eggs.
 

@@ -2,7 +2,7 @@
 
 #include "engine/math/geometry.hpp"
 
-/// Places on the floor, in world pixels: y down, and equal to canvas pixels while the camera is at home.
+/// Places on the floor, in world pixels: y down, and equal to canvas pixels with the camera at home on a tall screen.
 namespace lw::FloorGeometry {
 
 /// The simulation measures in world units, y up.

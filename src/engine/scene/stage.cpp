@@ -21,9 +21,10 @@ void Stage::SetHeight(float height) {
     root_.size = {Width, std::clamp(height, MinHeight, MaxHeight)};
 }
 
-void Stage::SetCamera(Vec2 center, float degrees) {
+void Stage::SetCamera(Vec2 center, float degrees, float zoom) {
     world_.position = -center;
     lens_.rotation = -degrees;
+    lens_.SetScale(zoom);
 }
 
 void Stage::Tick(double realSeconds) {

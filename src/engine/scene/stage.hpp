@@ -40,7 +40,7 @@ public:
     void SetHeight(float height);
 
     /// Puts this point of the world at the centre of the screen.
-    void SetCamera(Vec2 center, float degrees = 0);
+    void SetCamera(Vec2 center, float degrees = 0, float zoom = 1);
     Vec2 CameraCenter() const { return -world_.position; }
 
     /// Runs one frame of game time, then deletes the nodes that were destroyed.

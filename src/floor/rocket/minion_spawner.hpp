@@ -9,6 +9,7 @@ class MinionSpawner : Pinned {
 public:
     /// They come out one a frame, and not at all once the rocket is complete.
     void SpawnMinions(int /*count*/) {}
+    void Redress() {}
 };
 
 }  // namespace lw
