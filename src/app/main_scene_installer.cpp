@@ -12,7 +12,10 @@
 #include "screens/settings/settings_popup.hpp"
 #include "screens/tabs/bottom_panel_presenter.hpp"
 #include "screens/tabs/tab_bar_screens_navigation_system.hpp"
+#include "screens/start/start_popups_controller.hpp"
 #include "screens/tutorial/tutor_screen_controller.hpp"
+#include "screens/upgrades/carrier_upgrade_popups.hpp"
+#include "screens/upgrades/line_upgrade_popup.hpp"
 
 namespace lw {
 namespace {
@@ -48,11 +51,15 @@ private:
     // The elevator and the delivery area.
 
     // Upgrades and hints.
+    LineUpgradePopup lineUpgrade_{services, controller, hub, tutor_};
+    ElevatorUpgradePopup elevatorUpgrade_{services, controller, delivery, hub};
+    ShopUpgradePopup shopUpgrade_{services, controller, delivery, hub};
 
     // Boosters and badges.
 
     // Starting up, and settings.
     SettingsPopup settings_{services, hub};
+    StartPopupsController startPopups_{services, controller, hub};
 
     // Quests and tools.
     QuestPanelPresenter questPanel_{services, layers.hud, playground_, hub.stack, camera_};

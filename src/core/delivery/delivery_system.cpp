@@ -5,12 +5,6 @@
 #include "core/player/player_data.hpp"
 
 namespace lw {
-namespace {
-
-/// A delivery man's round takes about five seconds.
-constexpr float RoundsPerSecond = 0.2f;
-
-}  // namespace
 
 void DeliverySystem::SetState() {
     CreateElevator();

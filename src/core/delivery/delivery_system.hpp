@@ -12,6 +12,9 @@ namespace lw {
 /// Nothing here takes the player's money: whoever hires or upgrades has paid first.
 class DeliverySystem : Pinned {
 public:
+    /// A delivery man's round takes about five seconds.
+    static constexpr float RoundsPerSecond = 0.2f;
+
     explicit DeliverySystem(const CoreContext& context) : context_(context) {}
 
     /// Builds the porters from their records. Called once, by GameController::Start.
@@ -40,6 +43,7 @@ public:
     void UpgradeMainPorterToNextLevel(int levels);
     /// Raises every delivery man, and adds one if the levels reach a milestone for that.
     void UpgradeDeliveryManToNextLevel(int levels);
+    bool AddsDeliveryMan(int fromLevel, int toLevel) const;
     void ElevatorManagerBought();
     void ShopManagerBought();
 
@@ -60,7 +64,6 @@ private:
     void CreateElevator();
     void CreateDeliveryMan(PorterState& record);
     void CreateAnotherPorter();
-    bool AddsDeliveryMan(int fromLevel, int toLevel) const;
 
     CoreContext context_;
     std::optional<Porter> elevator_;

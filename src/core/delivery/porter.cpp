@@ -100,7 +100,7 @@ void Porter::AddLevels(int levelsAmount) {
 void Porter::RecalculateAttributes() {
     movementSpeed_ = CalculateMovementSpeed(state_.porterLevel);
     capacity_.Set(CalculateCapacityForLevel(state_.porterLevel) *
-                  (context_.prefs.IsDeliveryX10BoosterActive() ? 10 : 1));
+                  (context_.prefs.IsDeliveryX10BoosterActive() ? BoosterFactor : 1));
 }
 
 const SettingsSO::CarrierSettings& Porter::Settings() const {

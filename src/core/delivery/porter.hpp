@@ -16,6 +16,11 @@ class LevelPrices;
 /// It knows what its levels give and cost, and pays out what it carries.
 class Porter : Pinned {
 public:
+    /// A full load takes four seconds at every level.
+    static constexpr double LoadsPerSecond = 0.25;
+    /// What the delivery booster multiplies the capacity by.
+    static constexpr double BoosterFactor = 10;
+
     /// A porter that is automatic or under way starts moving, after its start delay; any other starts idle.
     Porter(const CoreContext& context, std::vector<MoneySource*> sources, MoneyReceiver& receiver, PorterState& state);
 
@@ -40,8 +45,8 @@ public:
     /// Tenfold while the x10 delivery booster runs.
     const LNReactiveProperty& Capacity() const { return capacity_; }
     LargeNumber GetLeftCapacity() const { return capacity_.Get() - state_.porterMoney.Get(); }
-    /// Money per second: a full load takes four seconds at every level.
-    LargeNumber LoadingSpeed() const { return capacity_.Get() * 0.25; }
+    /// Money per second.
+    LargeNumber LoadingSpeed() const { return capacity_.Get() * LoadsPerSecond; }
     double TimeToLoad(LargeNumber amount) const { return (amount / LoadingSpeed()).Standard(); }
     /// Distance per second.
     float MovementSpeed() const { return movementSpeed_; }

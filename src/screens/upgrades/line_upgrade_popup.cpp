@@ -35,7 +35,8 @@ void LineUpgradePopup::Show(MinerGenerator& line) {
     view_.actions.upgradeReminder.visible = line.State().isWithUpgradeReminder;
     multiplier_.Force(UpgradeMultiplier::X1);
     Present();
-    if (State().tutorialPhase == 0) PointAtUpgradeButton();
+    // The lesson presses the button whatever the cash, so it is given only once.
+    if (State().tutorialPhase == 0 && State().firstLineUpgraded == 0) PointAtUpgradeButton();
 }
 
 void LineUpgradePopup::PointAtUpgradeButton() {

@@ -40,7 +40,8 @@ void PopupFrame::Arrange() {
     body.Arrange();
     sheet_.size.y = BodyTop + body.size.y + BottomMargin;
     const float room = GetStage().Size().y - Theme::TopBarHeight - 2 * ScreenMargin;
-    sheet_.SetScale(std::min(1.0F, room / sheet_.size.y));
+    sheet_.SetScale(std::min(1.0F, room / (sheet_.size.y + crestHeight)));
+    sheet_.position.y = crestHeight / 2 * sheet_.scale.y;
 }
 
 PopupFrame& AddPopupFrame(Node& root, std::string_view heading, Tone tone) {

@@ -12,6 +12,8 @@ public:
 
     /// The red cross in the header.
     Button& AddCloseButton(const std::string& buttonName = "closeButton");
+    /// Over all that the panel holds so far, with its origin in the middle of the top edge.
+    Node& AddForeground() { return sheet_.Add({.anchor = Anchors::Top}); }
     void Arrange() override;
 
 private:
@@ -20,6 +22,8 @@ private:
 public:
     /// Behind the panel, with its origin in the middle of the top edge: for figures that peek over it.
     Node& crest;
+    /// The room that is kept for them above the panel.
+    float crestHeight = 0;
 
 private:
     Image& panel_;
