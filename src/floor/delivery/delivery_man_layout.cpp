@@ -1,0 +1,48 @@
+#include "floor/delivery/delivery_man_layout.hpp"
+
+#include "engine/animation/particles.hpp"
+#include "engine/animation/rig.hpp"
+#include "floor/floor_geometry.hpp"
+#include "shell/assets/assets_provider.hpp"
+#include "shell/assets/color_helper.hpp"
+#include "shell/widgets/progress_bar_helper.hpp"
+
+namespace lw {
+namespace {
+
+constexpr float ShopEndX = 385;
+constexpr float WarehouseEndX = 610;
+constexpr float TrolleyX = 60;
+constexpr float SignY = -178;
+
+}  // namespace
+
+void DeliveryManLayout::StandAt(float way, float shift) const {
+    carrier.root.position.x = std::lerp(ShopEndX, WarehouseEndX, way) + shift;
+}
+
+void DeliveryManLayout::Face(bool towardsShop) const {
+    const float ahead = towardsShop ? -1 : 1;
+    trolley.position.x = ahead * TrolleyX;
+    dust.position.x = -ahead * 100;
+    dust.scale.x = -ahead;
+}
+
+DeliveryManLayout LayOutDeliveryMan(Node& layer, const AssetsProvider& art, int index) {
+    const std::string number = index == 0 ? "" : std::to_string(index + 1);
+    const Vec2 feet{0, FloorGeometry::GroundY + (index == 0 ? 0.0F : 8.0F)};
+    Node& root = layer.Add({.name = "deliveryMan" + number, .at = feet, .size = {260, 190}, .pivot = Pivots::Bottom});
+    root.culled = true;
+    auto& dust = root.Add<Particles>({.at = {0, -8}}, "footfall");
+    auto& skeleton = root.Add<Rig>({.name = "deliveryManSkeleton" + number}, art.Rig("people/delivery-man"));
+    Node& trolley = root.Add({.at = {0, SignY}});
+    auto& bubble = trolley.Add<MoneyBubble>({}, art, "amountMoneyText" + number);
+    auto& bar = trolley.Add<ProgressBarHelper>(
+        {.name = "deliveryManProgressBar" + number, .at = {0, 36}, .size = {140, 30}, .visible = false}, Tone::Green);
+    auto& paid = root.Add<Label>({.name = "factMoneyText" + number, .at = {-TrolleyX, SignY}, .visible = false}, "",
+                                 Theme::Heading.Colored(ColorHelper::GetCashColor(art.Location())));
+    Node& hint = root.Add<Hint>({.name = "deliveryManTutorialReminder" + number, .at = {-40, -90}, .visible = false});
+    return {{root, bubble.amount, bar, hint}, skeleton, dust, trolley, bubble, paid};
+}
+
+}  // namespace lw

@@ -1,0 +1,100 @@
+#include "floor/delivery/delivery_man_presenter.hpp"
+
+#include <array>
+
+#include <fmt/core.h>
+
+#include "core/delivery/porter.hpp"
+#include "core/money/money_text.hpp"
+#include "core/player/player_data.hpp"
+#include "engine/animation/particles.hpp"
+#include "engine/animation/rig.hpp"
+#include "engine/animation/tween.hpp"
+#include "engine/base/random.hpp"
+#include "engine/ui/label.hpp"
+#include "shell/assets/assets_provider.hpp"
+
+namespace lw {
+namespace {
+
+/// By IndexOf the theme. The Moon's own man is the location's version of the plain one.
+constexpr std::array<std::string_view, EnumCount<MinionTheme>> RigEndings{"",        "-themed",  "-vostrel", "-kelmor",
+                                                                          "-pibbet", "-quillon", ""};
+
+constexpr float FactMoneyRise = 50;
+constexpr float FactMoneyPopSeconds = 0.05F;
+
+std::string_view AnimationFor(bool isWalking, bool towardsShop) {
+    if (isWalking) return towardsShop ? "walk_cycle" : "walk_cycle_back";
+    return towardsShop ? "wait" : "wait_back";
+}
+
+}  // namespace
+
+DeliveryManPresenter::DeliveryManPresenter(const Services& services, const DeliveryManLayout& ui, Porter& porter,
+                                           const TutorScreenController& tutor)
+    : CarrierPresenter(services, tutor, ui.carrier, EventKeys::deliveryman_clicked),
+      ui_(ui),
+      factMoneyRestY_(ui.factMoneyText.position.y) {
+    GameState& state = services.player.CurrentState();
+    Follow(porter, state.DeliveryState);
+    taps_ = Root().Events().tapped.Subscribe([this, &state] {
+        if (!state.IsTutorialFinished()) HandleClick();
+    });
+}
+
+void DeliveryManPresenter::SetShift(float shift) {
+    shift_ = shift;
+    ShowDistance(GetPorter().State().progressDistance.Get());
+}
+
+void DeliveryManPresenter::UpdateCurrentSkeletonAnimation() {
+    const std::string_view ending = RigEndings[IndexOf(services_.player.GetCurrentMinionTheme())];
+    const int tool = services_.player.CurrentState().currentToolType.Get();
+    ui_.skeleton.SetRig(services_.art.Rig(fmt::format("people/delivery-man{}", ending)));
+    if (IsLoaded()) ui_.skeleton.SetSkin(fmt::format("tool_{}", tool));
+    ui_.skeleton.Play(AnimationFor(GetPorter().GetStateName() == StateNames::Moving, IsLoaded()));
+}
+
+bool DeliveryManPresenter::IsLoaded() const {
+    return GetPorter().IsGoHome() || GetPorter().GetStateName() == StateNames::Uploading;
+}
+
+void DeliveryManPresenter::ShowLoad() {
+    ui_.moneyBubble.visible = !GetPorter().State().porterMoney.Get().IsZero();
+}
+
+void DeliveryManPresenter::ShowDistance(float distance) {
+    ui_.StandAt(Clamp01(distance), shift_);
+}
+
+void DeliveryManPresenter::ShowState() {
+    UpdateCurrentSkeletonAnimation();
+    ui_.Face(IsLoaded());
+    ui_.dust.Stop();
+    if (GetPorter().GetStateName() == StateNames::Moving) ui_.dust.Play();
+}
+
+void DeliveryManPresenter::OnStateEntered() {
+    if (GetPorter().GetStateName() != StateNames::Uploading) return;
+    arrivedAtShop.Emit();
+    ShowFactMoneyText();
+}
+
+void DeliveryManPresenter::ShowFactMoneyText() {
+    Label& text = ui_.factMoneyText;
+    text.SetText("+" + Utils::LNToString(GetPorter().CalculateMoneyWithBoosters()));
+    text.position.y = factMoneyRestY_;
+    text.SetScale(0);
+    const Vec2 top{text.position.x, factMoneyRestY_ - FactMoneyRise};
+    factMoneyMotion_ = Sequence()
+                           .Wait(FactMoneyPopSeconds)
+                           .Call([&text] { text.visible = true; })
+                           .Then(ScaleTo(text, 1, FactMoneyPopSeconds))
+                           .Then(MoveTo(text, top, services_.random.Range(0.4F, 0.7F)))
+                           .Then(ScaleTo(text, 0, FactMoneyPopSeconds))
+                           .Call([&text] { text.visible = false; })
+                           .Play(services_.scheduler);
+}
+
+}  // namespace lw

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "floor/delivery/carrier_presenter.hpp"
+
+namespace lw {
+
+class FloorLayers;
+class LineMinionPresenter;
+
+struct ElevatorLayout {
+    struct Passenger {
+        LineMinionPresenter* figure;
+        /// From 0 to 3, in the order in which the cab fills.
+        int row;
+    };
+
+    /// Moves the cab, pays out its cable and turns the wheel.
+    void HangCabAt(float y) const;
+
+    CarrierLayout carrier;
+    Node& cable;
+    Node& wheel;
+    /// Each covers its unlit lamp.
+    Node& btnUpActive;
+    Node& btnDownActive;
+    std::vector<Passenger> passengers;
+};
+
+ElevatorLayout LayOutElevator(FloorLayers& floor, const Services& services);
+
+}  // namespace lw
