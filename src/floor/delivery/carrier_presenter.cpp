@@ -1,7 +1,6 @@
 #include "floor/delivery/carrier_presenter.hpp"
 
 #include "core/delivery/porter.hpp"
-#include "core/money/money_text.hpp"
 #include "core/player/player_data.hpp"
 #include "engine/time/scheduler.hpp"
 #include "screens/tutorial/tutor_screen_controller.hpp"
@@ -32,7 +31,7 @@ void CarrierPresenter::Follow(Porter& porter, const MoneySource& firstSource) {
     porter_ = &porter;
     firstSource_ = &firstSource;
     const PorterState& state = porter.State();
-    following_ += WhileLive(state.porterMoney, [this] { ShowMoney(); });
+    following_ += WhileLive(state.porterMoney, [this, &state] { ShowLoad(state.porterMoney.Get()); });
     following_ += WhileLive(state.progressDistance, [this, &state] { ShowDistance(state.progressDistance.Get()); });
     following_ += WhileLive(porter.CurrentStateName, [this] { EnterState(); });
     following_ += WhileLive(porter.StartMovingToTargetPoint, [this] { HideTutorialReminder(); });
@@ -41,15 +40,10 @@ void CarrierPresenter::Follow(Porter& porter, const MoneySource& firstSource) {
 }
 
 void CarrierPresenter::CatchUp() {
-    ShowMoney();
+    ShowLoad(porter_->State().porterMoney.Get());
     ShowDistance(porter_->State().progressDistance.Get());
     ShowProgress(0);
     ShowState();
-}
-
-void CarrierPresenter::ShowMoney() {
-    nodes_.amountText.SetText(Utils::LNToString(porter_->State().porterMoney.Get()));
-    ShowLoad();
 }
 
 void CarrierPresenter::ShowProgress(float progress) {

@@ -9,7 +9,7 @@
 
 namespace lw {
 
-class Label;
+class LargeNumber;
 class MoneySource;
 class Node;
 class Porter;
@@ -20,7 +20,6 @@ class TutorScreenController;
 /// The nodes that every carrier has. The root moves along the track and takes the taps.
 struct CarrierLayout {
     Node& root;
-    Label& amountText;
     ProgressBarHelper& loadingProgressBar;
     Node& tutorialReminder;
 };
@@ -46,7 +45,7 @@ protected:
     void CheckTutorialReminder();
     void HideTutorialReminder();
 
-    virtual void ShowLoad() = 0;
+    virtual void ShowLoad(LargeNumber money) = 0;
     virtual void ShowDistance(float distance) = 0;
     virtual void ShowState() = 0;
     /// What happens once on entering a state, as against how the state looks.
@@ -57,7 +56,6 @@ protected:
 private:
     Subscription WhileLive(const auto& source, auto show);
     void CatchUp();
-    void ShowMoney();
     void ShowProgress(float progress);
     void EnterState();
     bool NeedsReminding() const;

@@ -3,6 +3,8 @@
 #include "engine/animation/particles.hpp"
 #include "engine/animation/rig.hpp"
 #include "floor/floor_geometry.hpp"
+#include "floor/signs/floor_signs.hpp"
+#include "screens/tutorial/tutor_arrow.hpp"
 #include "shell/assets/assets_provider.hpp"
 #include "shell/assets/color_helper.hpp"
 #include "shell/widgets/progress_bar_helper.hpp"
@@ -36,13 +38,13 @@ DeliveryManLayout LayOutDeliveryMan(Node& layer, const AssetsProvider& art, int 
     auto& dust = root.Add<Particles>({.at = {0, -8}}, "footfall");
     auto& skeleton = root.Add<Rig>({.name = "deliveryManSkeleton" + number}, art.Rig("people/delivery-man"));
     Node& trolley = root.Add({.at = {0, SignY}});
-    auto& bubble = trolley.Add<MoneyBubble>({}, art, "amountMoneyText" + number);
+    auto& bubble = trolley.Add<MoneyBubble>({}, art.CashIcon(), "amountMoneyText" + number);
     auto& bar = trolley.Add<ProgressBarHelper>(
         {.name = "deliveryManProgressBar" + number, .at = {0, 36}, .size = {140, 30}, .visible = false}, Tone::Green);
     auto& paid = root.Add<Label>({.name = "factMoneyText" + number, .at = {-TrolleyX, SignY}, .visible = false}, "",
                                  Theme::Heading.Colored(ColorHelper::GetCashColor(art.Location())));
-    Node& hint = root.Add<Hint>({.name = "deliveryManTutorialReminder" + number, .at = {-40, -90}, .visible = false});
-    return {{root, bubble.amount, bar, hint}, skeleton, dust, trolley, bubble, paid};
+    Node& hint = AddHint(root, "deliveryManTutorialReminder" + number, {-TrolleyX, -190});
+    return {{root, bar, hint}, skeleton, dust, trolley, bubble, paid};
 }
 
 }  // namespace lw

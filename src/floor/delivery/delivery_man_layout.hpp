@@ -5,6 +5,8 @@
 namespace lw {
 
 class AssetsProvider;
+class Label;
+class MoneyBubble;
 class Particles;
 class Rig;
 
@@ -19,7 +21,7 @@ struct DeliveryManLayout {
     Particles& dust;
     /// Carries the signs over the trolley.
     Node& trolley;
-    Node& moneyBubble;
+    MoneyBubble& moneyBubble;
     Label& factMoneyText;
 };
 

@@ -11,7 +11,7 @@
 #include "engine/animation/rig.hpp"
 #include "engine/animation/tween.hpp"
 #include "engine/base/random.hpp"
-#include "engine/ui/label.hpp"
+#include "floor/signs/floor_signs.hpp"
 #include "shell/assets/assets_provider.hpp"
 
 namespace lw {
@@ -60,8 +60,9 @@ bool DeliveryManPresenter::IsLoaded() const {
     return GetPorter().IsGoHome() || GetPorter().GetStateName() == StateNames::Uploading;
 }
 
-void DeliveryManPresenter::ShowLoad() {
-    ui_.moneyBubble.visible = !GetPorter().State().porterMoney.Get().IsZero();
+void DeliveryManPresenter::ShowLoad(LargeNumber money) {
+    ui_.moneyBubble.SetAmount(money);
+    ui_.moneyBubble.visible = !money.IsZero();
 }
 
 void DeliveryManPresenter::ShowDistance(float distance) {

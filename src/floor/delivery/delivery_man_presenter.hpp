@@ -19,7 +19,7 @@ public:
     Signal<> arrivedAtShop;
 
 private:
-    void ShowLoad() override;
+    void ShowLoad(LargeNumber money) override;
     void ShowDistance(float distance) override;
     void ShowState() override;
     void OnStateEntered() override;

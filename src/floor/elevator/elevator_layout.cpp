@@ -4,7 +4,8 @@
 
 #include "floor/floor_geometry.hpp"
 #include "floor/floor_layers.hpp"
-#include "floor/minions/line_minion_presenter.hpp"
+#include "floor/minions/minion_skins.hpp"
+#include "screens/tutorial/tutor_arrow.hpp"
 #include "shell/assets/assets_provider.hpp"
 #include "shell/widgets/progress_bar_helper.hpp"
 
@@ -31,8 +32,10 @@ constexpr std::array Seats{Seat{{0, 146}, 3},  Seat{{-24, 178}, 2}, Seat{{24, 17
 std::vector<ElevatorLayout::Passenger> AddPassengers(Node& cab, const Services& services) {
     std::vector<ElevatorLayout::Passenger> passengers;
     for (const Seat& seat : Seats) {
-        passengers.push_back(
-            {&cab.Add<LineMinionPresenter>({.at = seat.feet, .scale = 0.5F, .visible = false}, services), seat.row});
+        auto& figure = cab.Add<MinionSkins>({.at = seat.feet, .scale = 0.5F, .visible = false}, services);
+        figure.SetMirrored(seat.feet.x > 0);
+        figure.PlayIdle();
+        passengers.push_back({&figure, seat.row});
     }
     return passengers;
 }
@@ -64,8 +67,9 @@ ElevatorLayout LayOutElevator(FloorLayers& floor, const Services& services) {
     auto& plate = cab.Add<PriceTag>({.at = {0, 235}, .size = {152, 46}}, art.CashIcon(), "porterAmountMoneyText");
     auto& bar = cab.Add<ProgressBarHelper>(
         {.name = "elevatorProgressBar", .at = {0, 292}, .size = {160, 30}, .visible = false}, Tone::Green);
-    Node& hint = cab.Add<Hint>({.name = "elevatorTutorialReminder", .at = {0, 150}, .visible = false});
-    return {.carrier = {root, plate.amount, bar, hint},
+    Node& hint = AddHint(cab, "elevatorTutorialReminder", {0, 40});
+    return {.carrier = {root, bar, hint},
+.porterAmountMoneyText = plate.amount,
             .cable = cable,
             .wheel = wheel,
             .btnUpActive = AddLamp(cab, sprites, "btnUpActive", -18, 0),

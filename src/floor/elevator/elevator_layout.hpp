@@ -7,11 +7,12 @@
 namespace lw {
 
 class FloorLayers;
-class LineMinionPresenter;
+class Label;
+class MinionSkins;
 
 struct ElevatorLayout {
     struct Passenger {
-        LineMinionPresenter* figure;
+        MinionSkins* figure;
         /// From 0 to 3, in the order in which the cab fills.
         int row;
     };
@@ -20,6 +21,7 @@ struct ElevatorLayout {
     void HangCabAt(float y) const;
 
     CarrierLayout carrier;
+    Label& porterAmountMoneyText;
     Node& cable;
     Node& wheel;
     /// Each covers its unlit lamp.

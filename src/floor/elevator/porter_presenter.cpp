@@ -2,9 +2,11 @@
 
 #include "core/delivery/delivery_system.hpp"
 #include "core/player/player_data.hpp"
-#include "engine/animation/animator.hpp"
+#include "floor/delivery/delivery_layout.hpp"
 #include "floor/floor_geometry.hpp"
-#include "floor/minions/line_minion_presenter.hpp"
+#include "floor/minions/minion_skins.hpp"
+#include "engine/ui/label.hpp"
+#include "core/money/money_text.hpp"
 
 namespace lw {
 namespace {
@@ -44,15 +46,13 @@ void PorterPresenter::SetPorter(Porter& porter) {
 }
 
 void PorterPresenter::ChangeMinionsType() {
-    for (const ElevatorLayout::Passenger& passenger : ui_.passengers) passenger.figure->Reroll();
+    for (const ElevatorLayout::Passenger& passenger : ui_.passengers) passenger.figure->ChangeMinionType();
 }
 
-void PorterPresenter::ShowLoad() {
-    const int rows = CabRowsFor(GetPorter().State().porterMoney.Get(), GetPorter().Capacity().Get());
-    for (const auto& [figure, row] : ui_.passengers) {
-        if (row < rows && !figure->visible) figure->GetAnimator().Play("hop-in");
-        figure->visible = row < rows;
-    }
+void PorterPresenter::ShowLoad(LargeNumber money) {
+    ui_.porterAmountMoneyText.SetText(Utils::LNToString(money));
+    const int rows = CabRowsFor(money, GetPorter().Capacity().Get());
+    for (const auto& [figure, row] : ui_.passengers) ShowWithHop(*figure, row < rows);
 }
 
 void PorterPresenter::ShowDistance(float distance) {

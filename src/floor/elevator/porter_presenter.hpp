@@ -5,7 +5,6 @@
 namespace lw {
 
 class DeliverySystem;
-class LargeNumber;
 
 /// How many of the cab's four rows a load fills.
 int CabRowsFor(LargeNumber money, LargeNumber capacity);
@@ -24,7 +23,7 @@ private:
                     const TutorScreenController& tutor);
 
     void SetPorter(Porter& porter);
-    void ShowLoad() override;
+    void ShowLoad(LargeNumber money) override;
     void ShowDistance(float distance) override;
     void ShowState() override;
     void OnStateEntered() override;
