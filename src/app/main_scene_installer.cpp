@@ -6,6 +6,10 @@
 #include "floor/rocket/minion_spawner.hpp"
 #include "floor/rocket/playground_presenter.hpp"
 #include "floor/scenery/scenery_layout.hpp"
+#include "floor/scenery/underground_presenter.hpp"
+#include "floor/delivery/delivery_crew.hpp"
+#include "floor/delivery/delivery_presenter.hpp"
+#include "floor/elevator/porter_presenter.hpp"
 #include "progression/quests/quest_panel_presenter.hpp"
 #include "screens/hud/ads_reward_spawner.hpp"
 #include "screens/hud/wallet_presenter.hpp"
@@ -38,6 +42,7 @@ private:
 
     // The floor's scenery and camera.
     Scenery scenery_{floor, services.art};
+    UndergroundPresenter underground_{services, floor};
     CameraShake cameraShake_{services.scheduler};
     DragCamera camera_{floor.world, services.player.CurrentState(), cameraShake_};
 
@@ -49,6 +54,9 @@ private:
     // The lines.
 
     // The elevator and the delivery area.
+    PorterPresenter elevator_{services, floor, delivery, tutor_};
+    DeliveryCrew deliveryCrew_{services, floor, delivery, tutor_, minionSpawner_};
+    DeliveryPresenter deliveryArea_{services, floor, hub, delivery, mining, tutor_, elevator_, deliveryCrew_};
 
     // Upgrades and hints.
     LineUpgradePopup lineUpgrade_{services, controller, hub, tutor_};
