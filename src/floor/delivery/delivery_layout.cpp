@@ -60,7 +60,8 @@ void AddWarehouse(DeliveryLayout& layout, Node& warehouse, const Services& servi
     for (int i = 0; i < DeliveryLayout::GaugeSegments; ++i) {
         const Vec2 at{-39 + 26 * static_cast<float>(i), -215};
         warehouse.Add<Image>({.at = at, .tint = UnlitSegment}, segment);
-        layout.shopCapacity[i] = &warehouse.Add<Image>({.name = fmt::format("shopCapacity{}", i + 1), .at = at}, segment);
+        layout.shopCapacity[i] =
+            &warehouse.Add<Image>({.name = fmt::format("shopCapacity{}", i + 1), .at = at}, segment);
     }
 }
 

@@ -26,7 +26,7 @@ struct Seat {
 };
 
 /// Back to front.
-constexpr std::array Seats{Seat{{0, 146}, 3},  Seat{{-24, 178}, 2}, Seat{{24, 178}, 2},
+constexpr std::array Seats{Seat{{0, 146}, 3},   Seat{{-24, 178}, 2}, Seat{{24, 178}, 2},
                            Seat{{-40, 212}, 1}, Seat{{40, 212}, 1},  Seat{{0, 218}, 0}};
 
 std::vector<ElevatorLayout::Passenger> AddPassengers(Node& cab, const Services& services) {
@@ -58,7 +58,8 @@ ElevatorLayout LayOutElevator(FloorLayers& floor, const Services& services) {
     const auto sprites = art.ElevatorSprite();
     auto& wheel = floor.elevator.Add<Image>({.at = {ShaftX, GroundY - 404}}, art.Sprite("elevator/wheel"));
     Node& root = floor.elevator.Add({.name = "elevator", .at = {ShaftX, 0}, .size = {200, 290}, .pivot = Pivots::Top});
-    auto& cable = root.Add<Image>({.at = {0, Sag}, .size = {16, 0}, .pivot = Pivots::Bottom}, art.Sprite("elevator/cable"));
+    auto& cable =
+        root.Add<Image>({.at = {0, Sag}, .size = {16, 0}, .pivot = Pivots::Bottom}, art.Sprite("elevator/cable"));
 
     auto& cab = root.Add<Image>({.at = {0, Sag}}, art.Sprite("elevator/cab-back"));
     cab.culled = true;
@@ -69,7 +70,7 @@ ElevatorLayout LayOutElevator(FloorLayers& floor, const Services& services) {
         {.name = "elevatorProgressBar", .at = {0, 292}, .size = {160, 30}, .visible = false}, Tone::Green);
     Node& hint = AddHint(cab, "elevatorTutorialReminder", {0, 40});
     return {.carrier = {root, bar, hint},
-.porterAmountMoneyText = plate.amount,
+            .porterAmountMoneyText = plate.amount,
             .cable = cable,
             .wheel = wheel,
             .btnUpActive = AddLamp(cab, sprites, "btnUpActive", -18, 0),

@@ -1,12 +1,12 @@
 #include "floor/elevator/porter_presenter.hpp"
 
 #include "core/delivery/delivery_system.hpp"
+#include "core/money/money_text.hpp"
 #include "core/player/player_data.hpp"
+#include "engine/ui/label.hpp"
 #include "floor/delivery/delivery_layout.hpp"
 #include "floor/floor_geometry.hpp"
 #include "floor/minions/minion_skins.hpp"
-#include "engine/ui/label.hpp"
-#include "core/money/money_text.hpp"
 
 namespace lw {
 namespace {
