@@ -9,6 +9,9 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-fie
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     # GCC 12 reports these falsely inside std::string and std::optional.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # An installer's members do their work by being there.
+    add_compile_options(-Wno-unused-private-field)
 endif()
 
 set(LAUNCHWORKS_SANITIZE "" CACHE STRING "Sanitizers to build with, as given to -fsanitize=")

@@ -3,9 +3,11 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# With "checking", also those that only the checks need.
 missing_packages() {
-    local package
-    sed -E '/^(#|$)/d' "$root/packaging/debian-packages.txt" | while read -r package; do
+    local package last='/^# Checking/Q'
+    [[ ${1-} != checking ]] || last=
+    sed -E -e "$last" -e '/^(#|$)/d' "$root/packaging/debian-packages.txt" | while read -r package; do
         [[ $(dpkg-query -W -f '${db:Status-Status} ' "$package" 2>/dev/null) =~ (^| )installed ]] || echo "$package"
     done
 }
@@ -16,7 +18,7 @@ install_missing_packages() {
         return
     fi
     local missing as_root=()
-    mapfile -t missing < <(missing_packages)
+    mapfile -t missing < <(missing_packages "$@")
     ((${#missing[@]} > 0)) || return 0
     echo "Installing missing packages: ${missing[*]}"
     if ((EUID != 0)); then
@@ -25,11 +27,10 @@ install_missing_packages() {
     fi
     "${as_root[@]}" apt-get update -qq || echo "The package lists could not all be updated; trying with those at hand."
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-}
+} >&2 </dev/null
 
-# Builds the given targets into build/release.
+# Usage: build PRESET TARGET...
 build() {
-    install_missing_packages
-    [[ -f $root/build/release/build.ninja ]] || cmake -S "$root" --preset release --log-level=WARNING
-    cmake --build "$root/build/release" --target "$@"
+    [[ -f $root/build/$1/build.ninja ]] || cmake -S "$root" --preset "$1" --log-level=WARNING
+    cmake --build "$root/build/$1" --target "${@:2}"
 } >&2 </dev/null
