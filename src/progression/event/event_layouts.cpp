@@ -1,0 +1,114 @@
+#include "progression/event/event_layouts.hpp"
+
+#include "core/state/global_constant.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/animation/particles.hpp"
+#include "engine/animation/rig.hpp"
+#include "shell/widgets/popup_frame.hpp"
+
+namespace lw {
+namespace {
+
+constexpr Vec2 RewardCellSize{216, 124};
+
+/// Shrinks when it holds more cells than the two for which a task's row has room.
+class RewardRow final : public Row {
+public:
+    explicit RewardRow(Stage& stage) : Row(stage, 10) {}
+
+    void Arrange() override {
+        Row::Arrange();
+        const float room = 2 * RewardCellSize.x + gap;
+        SetScale(room / std::max(room, size.x));
+    }
+};
+
+Showcase& AddNightSky(Node& body, float height) {
+    auto& showcase = body.Add<Showcase>({.size = {Theme::ContentWidth, height}}, "heroes/moon-event", Tone::Night);
+    showcase.Add<Particles>({.anchor = Anchors::Center, .scale = height / 400}, "twinkle").Play();
+    return showcase;
+}
+
+void AddCheeringMinions(Node& crest) {
+    crest.Add<Rig>({.at = {-230, 30}, .scale = 1.5F}, "minions/moon-rare").Play("cheer", Rig::Repeat::Loop, 0.2F);
+    crest.Add<Rig>({.at = {230, 30}, .scale = 1.5F}, "minions/moon-epic", "cheer").SetMirrored(true);
+    crest.Add<Rig>({.at = {0, 30}, .scale = 1.8F}, "minions/moon-legendary", "idle");
+}
+
+Button& AddMainButton(Node& body, const std::string& name, std::string_view text, std::string_view icon) {
+    auto& button = body.Add<TextButton>({.name = name}, Tone::Green, text, icon);
+    button.GetAnimator().Play("beckon");
+    return button;
+}
+
+}  // namespace
+
+EventRewardsLayout BuildEventRewardsLayout(Node& root) {
+    PopupFrame& frame = AddPopupFrame(root, "", Tone::Purple);
+    Showcase& sky = AddNightSky(frame.body, 330);
+    auto& time = frame.body.Add<Image>({.name = "timeLeftPanel", .size = {Theme::ContentWidth, 92}}, "ui/pill");
+    auto& timeRow = time.Add<Row>({.anchor = Anchors::Center}, 18);
+    timeRow.Add<Image>({.size = {66, 66}}, "icons/clock");
+    return {
+        .title = frame.title,
+        .closeButton = frame.AddCloseButton(),
+        .picture = sky.picture,
+        .timeLeftPanel = time,
+        .timeLeftTitle = timeRow.Add<Label>({.name = "timeLeftTitle"}, "", Theme::OnDark),
+        .timeLeft = timeRow.Add<Label>({.name = "timeLeft"}, "", Theme::OnDark.Colored(Theme::LightGold)),
+        .tasks = frame.body.Add<Column>({}, 10),
+        .description = frame.body.Add<Label>({.name = "description", .size = {Theme::ContentWidth, 50}}, "", Theme::Note),
+        .joinButton = AddMainButton(frame.body, "joinButton", "JOIN", "icons/flag"),
+        .claimButton = AddMainButton(frame.body, "claimButton", "CLAIM", "icons/trophy"),
+        .confetti = frame.Add<Particles>({.at = {0, -520}}, "confetti"),
+    };
+}
+
+TaskRowLayout BuildTaskRowLayout(Node& tasks) {
+    auto& card = tasks.Add<Image>({.name = "taskRow", .size = {Theme::ContentWidth, 152}, .visible = false}, "ui/card");
+    const auto line = [&card](const char* name, float y, const TextStyle& style) -> Label& {
+        return card.Add<Label>(
+            {.name = name, .at = {150, y}, .size = {310, 56}, .anchor = Anchors::Left, .pivot = Pivots::Left}, "",
+            style.Aligned(Align::Left));
+    };
+    return {
+        .root = card,
+        .icon = card.Add<Image>({.at = {76, -4}, .size = {112, 112}, .anchor = Anchors::Left}),
+        .tick = card.Add<Image>({.at = {112, 30}, .size = {64, 64}, .anchor = Anchors::Left}, "icons/check"),
+        .title = line("taskTitle", -30, Theme::Value.Sized(44)),
+        .status = line("taskStatus", 24, Theme::Value.Sized(38)),
+        .rewards = card.Add<RewardRow>({.at = {474, -4}, .anchor = Anchors::Left, .pivot = Pivots::Left}),
+    };
+}
+
+RewardCellLayout BuildRewardCellLayout(Node& rewards) {
+    auto& cell = rewards.Add<Image>({.size = RewardCellSize}, "ui/well");
+    return {cell, cell.Add<Image>({.at = {0, -18}, .size = {110, 82}}),
+            cell.Add<Label>({.name = "rewardTitle", .at = {0, 39}, .size = {200, 38}}, "", Theme::Value.Sized(31))};
+}
+
+Button& BuildEventStartedLayout(Node& root) {
+    PopupFrame& frame = AddPopupFrame(root, GlobalConstant::MoonEventTitle, Tone::Purple);
+    AddCheeringMinions(frame.crest);
+    AddNightSky(frame.body, 540);
+    frame.body.Add<Label>({.size = {Theme::ContentWidth, 84}}, "The Moon is open!", Theme::Value);
+    AddParagraph(frame.body, "description", "Build a factory up there before Monday to win uranium and rare eggs.");
+    return AddMainButton(frame.body, "eventStartedButton", "LET'S GO!", "icons/moon");
+}
+
+EventTaskPanelLayout BuildEventTaskPanelLayout(Node& hud) {
+    auto& button = hud.Add<PlainButton>(
+        {.name = "eventTaskButton", .at = {0, 322}, .size = {560, 104}, .anchor = Anchors::Top, .pivot = Pivots::Top},
+        Tone::Purple);
+    button.Add<Image>({.at = {58, -8}, .size = {92, 92}, .anchor = Anchors::Left}, "icons/trophy")
+        .GetAnimator()
+        .Play("beckon");
+    button.Add<Label>({.at = {186, -6}, .size = {150, 56}, .anchor = Anchors::Left}, "Tasks", Theme::Heading.Sized(42));
+    auto& time = button.Add<PriceTag>({.at = {-156, -6}, .size = {270, 62}, .anchor = Anchors::Right}, "icons/clock",
+                                      "eventTimeLeft");
+    // What stays for a player who starts the game on the Moon while the event is closed.
+    time.amount.SetText("Ended");
+    return {button, time.amount};
+}
+
+}  // namespace lw

@@ -1,0 +1,54 @@
+#pragma once
+
+namespace lw {
+
+class Button;
+class Image;
+class Label;
+class Node;
+class Particles;
+
+struct EventRewardsLayout {
+    Label& title;
+    Button& closeButton;
+    Image& picture;
+    Node& timeLeftPanel;
+    Label& timeLeftTitle;
+    Label& timeLeft;
+    Node& tasks;
+    Label& description;
+    Button& joinButton;
+    Button& claimButton;
+    Particles& confetti;
+};
+
+struct TaskRowLayout {
+    Node& root;
+    Image& icon;
+    Node& tick;
+    Label& title;
+    Label& status;
+    Node& rewards;
+};
+
+struct RewardCellLayout {
+    Node& root;
+    Image& icon;
+    Label& title;
+};
+
+struct EventTaskPanelLayout {
+    Button& button;
+    Label& timeLeft;
+};
+
+EventRewardsLayout BuildEventRewardsLayout(Node& root);
+TaskRowLayout BuildTaskRowLayout(Node& tasks);
+RewardCellLayout BuildRewardCellLayout(Node& rewards);
+
+/// Gives the popup's only button.
+Button& BuildEventStartedLayout(Node& root);
+
+EventTaskPanelLayout BuildEventTaskPanelLayout(Node& hud);
+
+}  // namespace lw
