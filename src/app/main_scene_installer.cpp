@@ -10,6 +10,9 @@
 #include "floor/rocket/playground_presenter.hpp"
 #include "floor/scenery/scenery_layout.hpp"
 #include "floor/scenery/underground_presenter.hpp"
+#include "progression/event/event_rewards_popup_presenter.hpp"
+#include "progression/event/event_task_panel.hpp"
+#include "progression/map/event_started_popup.hpp"
 #include "progression/quests/quest_panel_presenter.hpp"
 #include "screens/hud/ads_reward_spawner.hpp"
 #include "screens/hud/wallet_presenter.hpp"
@@ -79,6 +82,10 @@ private:
     // Visitors.
 
     // The map and the Moon event.
+    MapScreenPresenter map_{services, {hub, tabs_, bottomPanel_, wallet_, tutor_}};
+    EventStartedPopup eventStarted_{services, hub, tabs_, bottomPanel_, map_};
+    EventRewardsPopupPresenter eventRewards_{services, hub};
+    EventTaskPanel eventTaskPanel_{services, layers, hub};
 };
 
 }  // namespace

@@ -92,6 +92,8 @@ public:
     bool IsMoonEventAvailable() const;
     bool IsMoonEventLocked() const;
     bool IsMoonStateExist() const { return data_.Find(LocationType::Moon) != nullptr; }
+    /// Whether there is a Moon state that a load would retire.
+    bool IsMoonStateOld() const;
 
     /// Ends the event for a player on the Earth: drops the Moon's state, if there is one, and makes the rewards
     /// claimable. Does nothing while the player is on the Moon.

@@ -35,10 +35,7 @@ void PlayerData::ValidateEventData() {
     for (const SettingsSO::EventTaskSettings& task : settings_.eventTaskSettings) {
         if (std::ranges::count(tasks, task, &EventTasksProgressState::settings) == 0) tasks.push_back({task});
     }
-    const GameState* moon = data_.Find(LocationType::Moon);
-    const bool isOver =
-        moon ? eventTimings_.IsOldEventState(Utils::UnixTimeStampToDateTime(clock_, moon->file_created_time))
-             : !eventTimings_.IsAvailable();
+    const bool isOver = IsMoonStateExist() ? IsMoonStateOld() : !eventTimings_.IsAvailable();
     if (!isOver) return;
     RemoveMoonState();
     data_.lastLocationType = LocationType::Earth;
@@ -50,6 +47,11 @@ bool PlayerData::IsMoonEventAvailable() const {
 
 bool PlayerData::IsMoonEventLocked() const {
     return MainLocation().OpenLinesCount() < LinesToUnlockMoon;
+}
+
+bool PlayerData::IsMoonStateOld() const {
+    const GameState* moon = data_.Find(LocationType::Moon);
+    return moon && eventTimings_.IsOldEventState(Utils::UnixTimeStampToDateTime(clock_, moon->file_created_time));
 }
 
 void PlayerData::RemoveMoonState() {

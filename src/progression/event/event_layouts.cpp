@@ -57,7 +57,8 @@ EventRewardsLayout BuildEventRewardsLayout(Node& root) {
         .timeLeftTitle = timeRow.Add<Label>({.name = "timeLeftTitle"}, "", Theme::OnDark),
         .timeLeft = timeRow.Add<Label>({.name = "timeLeft"}, "", Theme::OnDark.Colored(Theme::LightGold)),
         .tasks = frame.body.Add<Column>({}, 10),
-        .description = frame.body.Add<Label>({.name = "description", .size = {Theme::ContentWidth, 50}}, "", Theme::Note),
+        .description =
+            frame.body.Add<Label>({.name = "description", .size = {Theme::ContentWidth, 50}}, "", Theme::Note),
         .joinButton = AddMainButton(frame.body, "joinButton", "JOIN", "icons/flag"),
         .claimButton = AddMainButton(frame.body, "claimButton", "CLAIM", "icons/trophy"),
         .confetti = frame.Add<Particles>({.at = {0, -520}}, "confetti"),

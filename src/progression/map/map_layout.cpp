@@ -99,7 +99,8 @@ EventPlanetLayout AddEventState(Node& place, Node& rays, Node& route) {
     const float under = Moon.Radius() + 96;
     auto& locked = place.Add();
     AddMoving(locked, {.name = "eventLock", .at = {0, -10}, .scale = 1.6F}, "icons/lock", "float");
-    auto& statusPlate = locked.Add<Image>({.at = {0, under}, .size = {500, 110}, .pivot = Pivots::Top}, "ui/panel-night");
+    auto& statusPlate =
+        locked.Add<Image>({.at = {0, under}, .size = {500, 110}, .pivot = Pivots::Top}, "ui/panel-night");
     auto& timePlate = place.Add<Image>({.at = {0, under}, .size = {440, 170}, .pivot = Pivots::Top}, "ui/panel-night");
     const Vec2 buttonAt{0, under + 256};
     auto& join = place.Add<TextButton>({.name = "planetJoinButton", .at = buttonAt, .size = EventButtonSize},
@@ -107,21 +108,20 @@ EventPlanetLayout AddEventState(Node& place, Node& rays, Node& route) {
     join.GetAnimator().Play("beckon");
     auto& view = place.Add<TextButton>({.name = "planetViewButton", .at = buttonAt, .size = EventButtonSize},
                                        Tone::Blue, "VIEW", "icons/trophy");
-    return {rays, locked, AddPlateText(statusPlate, "eventStatus"), timePlate, AddPlateText(timePlate, "eventTime"),
-            join, view,   route};
+    return {
+        rays, locked, AddPlateText(statusPlate, "eventStatus"), timePlate, AddPlateText(timePlate, "eventTime"), join,
+        view, route};
 }
 
 }  // namespace
 
 MapLayout BuildMapLayout(Node& root) {
-    root.BlockInput();
-    root.clipsChildren = true;
     AddSpace(root);
     auto& chart = root.Add({.anchor = Anchors::Center});
     AddFarPlanets(chart);
     AddOrbit(chart);
-    auto& rays = AddMoving(chart, {.name = "eventRays", .at = Moon.at, .scale = 3, .tint = Theme::LightGold}, "fx/rays",
-                           "turn");
+    auto& rays =
+        AddMoving(chart, {.name = "eventRays", .at = Moon.at, .scale = 3, .tint = Theme::LightGold}, "fx/rays", "turn");
     Node& route = AddRoute(chart);
 
     auto& earthPlace = chart.Add({.at = Earth.at});
