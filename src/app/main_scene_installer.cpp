@@ -82,7 +82,7 @@ private:
     // Visitors.
 
     // The map and the Moon event.
-    MapScreenPresenter map_{services, {hub, tabs_, bottomPanel_, wallet_, tutor_}};
+    MapScreenPresenter map_{services, {hub, tabs_, bottomPanel_, wallet_, tutor_, startPopups_}};
     EventStartedPopup eventStarted_{services, hub, tabs_, bottomPanel_, map_};
     EventRewardsPopupPresenter eventRewards_{services, hub};
     EventTaskPanel eventTaskPanel_{services, layers, hub};

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/state/enums.hpp"
-#include "engine/graphics/color.hpp"
 
 /// The game's tuning numbers and fixed texts. Every duration is in seconds.
 namespace lw::GlobalConstant {
@@ -99,13 +98,6 @@ inline constexpr std::array WorkerDescriptions{
     "Became alive after years of laboratory experiments. DO NOT TOUCH HIM!",
     "Your mom compares you to him all the time. Just deal with it.",
 };
-
-/// By rarity, followed by the light green of a full card bar.
-inline constexpr std::array RarityColor{Color{0.824f, 0.871f, 0.878f, 1}, Color{0, 0.52f, 1, 1},
-                                        Color{0.848f, 0.454f, 1, 1}, Color{0.965f, 0.69f, 0.361f, 1},
-                                        Color{0.115f, 1, 0, 1}};
-inline constexpr std::array RarityOutlineColor{Color{0.368f, 0.368f, 0.368f, 1}, RarityColor[1], RarityColor[2],
-                                               RarityColor[3], RarityColor[4]};
 
 // By tool level.
 inline constexpr std::array ToolsUnlockedDescription{

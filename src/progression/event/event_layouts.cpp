@@ -99,7 +99,7 @@ Button& BuildEventStartedLayout(Node& root) {
 
 EventTaskPanelLayout BuildEventTaskPanelLayout(Node& hud) {
     auto& button = hud.Add<PlainButton>(
-        {.name = "eventTaskButton", .at = {0, 322}, .size = {560, 104}, .anchor = Anchors::Top, .pivot = Pivots::Top},
+        {.name = "eventTaskButton", .at = {0, 312}, .size = {560, 96}, .anchor = Anchors::Top, .pivot = Pivots::Top},
         Tone::Purple);
     button.Add<Image>({.at = {58, -8}, .size = {92, 92}, .anchor = Anchors::Left}, "icons/trophy")
         .GetAnimator()

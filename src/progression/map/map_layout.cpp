@@ -51,10 +51,13 @@ void AddSpace(Node& root) {
     AddMoving(root, {.at = {-200, 200}, .anchor = Anchors::TopLeft, .rotation = 18}, "map/comet", "map-comet");
 }
 
-void AddFarPlanets(Node& chart) {
-    AddMoving(chart, {.at = {-335, -560}, .scale = 0.85F, .tint = FarTint}, "map/planet-ringed", "map-drift");
-    AddMoving(chart, {.at = {400, 650}, .scale = 0.62F, .tint = FarTint}, "map/planet-red", "map-drift", 3);
-    AddMoving(chart, {.at = {-445, -235}, .scale = 0.4F, .tint = FarTint}, "map/planet-ice", "map-drift", 6);
+void AddFarPlanets(Node& root) {
+    const auto add = [&root](Vec2 where, float scale, std::string_view sprite, float from) {
+        AddMoving(root, {.anchor = Anchor{where}, .scale = scale, .tint = FarTint}, sprite, "map-drift", from);
+    };
+    add({0.21F, 0.19F}, 0.9F, "map/planet-ringed", 0);
+    add({0.83F, 0.81F}, 0.75F, "map/planet-red", 3);
+    add({0.12F, 0.38F}, 0.5F, "map/planet-ice", 6);
 }
 
 void AddOrbit(Node& chart) {
@@ -99,9 +102,8 @@ EventPlanetLayout AddEventState(Node& place, Node& rays, Node& route) {
     const float under = Moon.Radius() + 96;
     auto& locked = place.Add();
     AddMoving(locked, {.name = "eventLock", .at = {0, -10}, .scale = 1.6F}, "icons/lock", "float");
-    auto& statusPlate =
-        locked.Add<Image>({.at = {0, under}, .size = {500, 110}, .pivot = Pivots::Top}, "ui/panel-night");
-    auto& timePlate = place.Add<Image>({.at = {0, under}, .size = {440, 170}, .pivot = Pivots::Top}, "ui/panel-night");
+    auto& statusPlate = locked.Add<Image>({.at = {0, under}, .size = {500, 110}, .pivot = Pivots::Top}, "ui/pill");
+    auto& timePlate = place.Add<Image>({.at = {0, under}, .size = {440, 170}, .pivot = Pivots::Top}, "ui/pill");
     const Vec2 buttonAt{0, under + 256};
     auto& join = place.Add<TextButton>({.name = "planetJoinButton", .at = buttonAt, .size = EventButtonSize},
                                        Tone::Green, "JOIN", "icons/flag");
@@ -117,8 +119,8 @@ EventPlanetLayout AddEventState(Node& place, Node& rays, Node& route) {
 
 MapLayout BuildMapLayout(Node& root) {
     AddSpace(root);
+    AddFarPlanets(root);
     auto& chart = root.Add({.anchor = Anchors::Center});
-    AddFarPlanets(chart);
     AddOrbit(chart);
     auto& rays =
         AddMoving(chart, {.name = "eventRays", .at = Moon.at, .scale = 3, .tint = Theme::LightGold}, "fx/rays", "turn");

@@ -7,6 +7,7 @@
 #include "progression/event/event_countdown.hpp"
 #include "screens/hud/wallet_presenter.hpp"
 #include "screens/navigation/main_screen_navigation_system.hpp"
+#include "screens/start/start_popups_controller.hpp"
 #include "screens/tabs/bottom_panel_presenter.hpp"
 #include "screens/tabs/tab_bar_screens_navigation_system.hpp"
 #include "screens/tutorial/tutor_screen_controller.hpp"
@@ -93,7 +94,7 @@ void MapScreenPresenter::ShowEventState() {
 
 void MapScreenPresenter::AnnounceEvent() {
     if (services_.player.IsMoonStateExist() || !services_.player.IsBottomPanelAvailable().Get()) return;
-    if (!std::exchange(isAnnounced_, true)) with_.hub.ShowNewEventPopup();
+    if (!std::exchange(isAnnounced_, true)) with_.startPopups.TryAddNewEventPopup();
 }
 
 void MapScreenPresenter::EndEvent() {

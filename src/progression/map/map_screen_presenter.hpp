@@ -8,6 +8,7 @@ namespace lw {
 
 class BottomPanelPresenter;
 class MainScreenNavigationSystem;
+class StartPopupsController;
 class TabBarScreensNavigationSystem;
 class TutorScreenController;
 class WalletPresenter;
@@ -22,6 +23,7 @@ public:
         BottomPanelPresenter& bottomPanel;
         WalletPresenter& wallet;
         TutorScreenController& tutor;
+        StartPopupsController& startPopups;
     };
 
     MapScreenPresenter(const Services& services, const Collaborators& collaborators);
