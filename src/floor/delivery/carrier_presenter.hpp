@@ -9,7 +9,7 @@
 
 namespace lw {
 
-class LargeNumber;
+struct LargeNumber;
 class MoneySource;
 class Node;
 class Porter;
