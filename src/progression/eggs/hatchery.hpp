@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+
+#include "core/state/enums.hpp"
+#include "engine/ui/image.hpp"
+
+namespace lw {
+
+class AssetsProvider;
+class Particles;
+
+/// The machine in which an egg shakes, cracks and bursts. It is decoration: the workers who come out are a
+/// CardReveal's. Its origin is the middle of the cushion.
+class Hatchery : public Node {
+public:
+    enum class Kind { Dome, Vortex };
+
+    /// Seconds from the start to the burst.
+    static constexpr float BurstTime = 0.4F;
+
+    Hatchery(Stage& stage, const AssetsProvider& art, Kind kind);
+
+    /// Starts over with a whole egg. `light` is the colour that comes out of it.
+    void Hatch(RarityType egg, Color light);
+
+private:
+    Node& AddRays(Vec2 at);
+    void BuildDome();
+    void BuildVortex();
+    void BuildEgg(Vec2 at, float eggScale);
+    void Reset(RarityType egg, Color light);
+    void Crack(int count);
+    void Burst();
+
+    const AssetsProvider& art_;
+    /// What lights up at the burst.
+    std::vector<Node*> glows_;
+    /// What flies off at the burst, and the clip that it does so with.
+    std::vector<std::pair<Node*, const char*>> debris_;
+    std::vector<Particles*> bursts_;
+    std::array<Node*, 3> lights_{};
+    Node* egg_ = nullptr;
+    Image* bottom_ = nullptr;
+    Image* top_ = nullptr;
+    Image* cracks_ = nullptr;
+    Subscription hatching_;
+};
+
+}  // namespace lw

@@ -1,0 +1,108 @@
+#include "progression/eggs/incubator_layouts.hpp"
+
+#include "core/state/global_constant.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/animation/particles.hpp"
+#include "shell/widgets/popup_frame.hpp"
+
+namespace lw {
+namespace {
+
+constexpr Vec2 PanelSize{Theme::PanelWidth, 1720};
+constexpr Vec2 StripSize{900, 184};
+
+/// Where the parts of a reveal stand, from the middle of its strip.
+struct RevealPlaces {
+    Vec2 workerStart;
+    Vec2 workerRest;
+    float workerScale;
+    Vec2 levelAt;
+    Vec2 barAt;
+    Vec2 barSize;
+    float cardsStartX;
+    float cardsFinalPosX;
+};
+
+CardRevealLayout BuildReveal(Node& strip, const RevealPlaces& places) {
+    auto& background = strip.Add<Image>({.size = StripSize}, "ui/card");
+    auto& workerIcon = strip.Add({.name = "workerIcon"});
+    auto& workerImage = workerIcon.Add<Image>({.scale = places.workerScale});
+    auto& levelText = strip.Add<Label>({.name = "levelText", .at = places.levelAt, .size = {260, 64}}, "", Theme::Heading.Colored(Theme::Ink));
+    auto& bar = strip.Add<CardsBar>({.at = places.barAt}, places.barSize, "progressCardsAmountText");
+    auto& cardsIcon = strip.Add({.name = "cardsIcon", .at = {0, -4}});
+    auto& sparks = cardsIcon.Add<Particles>({}, "card-sparks");
+    const Place amountPlace{.name = "cardsAmountText", .at = {places.cardsStartX + 190, -4}};
+    return {
+        .workerIcon = workerIcon,
+        .workerImage = workerImage,
+        .background = background,
+        .levelText = levelText,
+        .cardsProgress = bar,
+        .cardsIcon = cardsIcon,
+        .cardsImage = cardsIcon.Add<Image>({.scale = 1.4F}),
+        .sparks = sparks,
+        .cardsAmountText = strip.Add<Label>(amountPlace, "", Theme::Hero.Sized(112).Colored(Theme::LightGold)),
+        .workerStart = places.workerStart,
+        .workerRest = places.workerRest,
+        .cardsStartX = places.cardsStartX,
+        .cardsFinalPosX = places.cardsFinalPosX,
+    };
+}
+
+Node& AddNightPanel(Node& root) {
+    auto& panel = root.Add({.at = {0, Theme::TopBarHeight / 2 + 16}, .size = PanelSize, .anchor = Anchors::Center});
+    panel.Add<Image>({.anchor = Anchors::Fill}, "ui/panel-night");
+    return panel;
+}
+
+IncubatorLayout AddControls(Node& panel, Hatchery& hatchery, Node& cards, std::string_view title, const std::string& buttonName, std::string_view buttonText) {
+    panel.Add<Ribbon>({.at = {0, 16}, .anchor = Anchors::Top}, title, Tone::Purple);
+    return {
+        .hatchery = hatchery,
+        .cards = cards,
+        .mainButton = panel.Add<TextButton>({.name = buttonName, .at = {0, 664}, .size = {520, 148}}, Tone::Green, buttonText),
+        .infoText = panel.Add<Label>({.name = "infoText", .at = {0, 782}, .size = {900, 52}}, GlobalConstant::EggIncubatorInfoDescription, Theme::Tag),
+        .closeButton = panel.Add<IconButton>({.name = "closeButton", .at = {-76, 80}, .anchor = Anchors::TopRight}, Tone::Red, "icons/close"),
+    };
+}
+
+}  // namespace
+
+EggIncubatorLayout BuildEggIncubatorLayout(Node& root, const AssetsProvider& art) {
+    Node& panel = AddNightPanel(root);
+    auto& hatchery = panel.Add<Hatchery>({.at = {0, 90}, .scale = 1.15F}, art, Hatchery::Kind::Dome);
+    auto& strip = panel.Add({.at = {0, 470}});
+    return {
+        AddControls(panel, hatchery, strip, "Incubator", "viewButton", "View"),
+        panel.Add<Label>({.name = "descriptionText", .at = {0, -676}, .size = {900, 84}}, "", Theme::Title.Sized(60)),
+        BuildReveal(strip, {.workerStart = {0, -580}, .workerRest = {0, -850}, .workerScale = 1.9F, .levelAt = {-296, -6},
+                            .barAt = {190, -4}, .barSize = {450, 84}, .cardsStartX = -100, .cardsFinalPosX = -78}),
+    };
+}
+
+IncubatorLayout BuildBlackHoleIncubatorLayout(Node& root, const AssetsProvider& art) {
+    Node& panel = AddNightPanel(root);
+    auto& hatchery = panel.Add<Hatchery>({.at = {0, -276}, .scale = 0.92F}, art, Hatchery::Kind::Vortex);
+    auto& rows = panel.Add<Column>({.at = {0, -40}, .pivot = Pivots::Top}, 20);
+    return AddControls(panel, hatchery, rows, "Black Hole", "claimButton", "Claim");
+}
+
+Node& AddCardsRow(Node& cards) {
+    return cards.Add({.name = "cardsSlot", .size = StripSize, .visible = false});
+}
+
+CardRevealLayout BuildCardsRowLayout(Node& row) {
+    return BuildReveal(row, {.workerStart = {0, -640}, .workerRest = {-330, -14}, .workerScale = 0.82F, .levelAt = {185, -46},
+                             .barAt = {185, 32}, .barSize = {450, 68}, .cardsStartX = -40, .cardsFinalPosX = -127});
+}
+
+EggReceivedLayout BuildEggReceivedLayout(Node& root) {
+    PopupFrame& frame = AddPopupFrame(root, "New egg!", Tone::Gold);
+    auto& showcase = frame.body.Add<Showcase>({}, "", Tone::Teal);
+    auto& eggImage = showcase.Add<Image>({.name = "eggImage", .anchor = Anchors::Center, .scale = 2});
+    eggImage.GetAnimator().Play("wiggle");
+    return {frame.AddCloseButton(), showcase, eggImage,
+            frame.body.Add<TextButton>({.name = "openNowButton"}, Tone::Green, "Open now")};
+}
+
+}  // namespace lw
