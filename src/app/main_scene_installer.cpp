@@ -13,6 +13,12 @@
 #include "progression/event/event_rewards_popup_presenter.hpp"
 #include "progression/event/event_task_panel.hpp"
 #include "progression/map/event_started_popup.hpp"
+#include "progression/eggs/black_hole_incubator_popup.hpp"
+#include "progression/eggs/egg_incubator_popup.hpp"
+#include "progression/eggs/egg_received_popup.hpp"
+#include "progression/workers/worker_details_popup.hpp"
+#include "progression/workers/workers_screen_presenter.hpp"
+#include "shell/notifications/push_notification_manager.hpp"
 #include "progression/quests/quest_panel_presenter.hpp"
 #include "screens/hud/ads_reward_spawner.hpp"
 #include "screens/hud/wallet_presenter.hpp"
@@ -76,6 +82,12 @@ private:
     QuestPanelPresenter questPanel_{services, layers.hud, playground_, hub.stack, camera_};
 
     // Workers and eggs.
+    WorkersScreenPresenter workers_{services, hub, tabs_, bottomPanel_};
+    WorkerDetailsPopup workerDetails_{services, hub};
+    EggIncubatorPopup eggIncubator_{services, hub};
+    BlackHoleIncubatorPopup blackHoleIncubator_{services, hub};
+    EggReceivedPopup eggReceived_{services, hub, layers.popups};
+    PushNotificationManager reminders_{project.ports.notifications, services.player, [this] { return workers_.HasEmptyEggSlot(); }, services.eventTimings, services.clock, services.scheduler};
 
     // The shop and its offers.
 

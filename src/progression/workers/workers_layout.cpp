@@ -5,6 +5,7 @@
 #include "core/state/progress_records.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/ui/scroll_view.hpp"
+#include "screens/tabs/tab_page_layout.hpp"
 #include "shell/assets/assets_provider.hpp"
 #include "shell/widgets/kit.hpp"
 
@@ -19,8 +20,7 @@ Place PortraitPlace() {
 }
 
 Column& AddScrollingPage(Node& page) {
-    page.Add<Image>({.anchor = Anchors::Fill}, "screens/workers").fit = Image::Fit::Stretch;
-    page.Add<Image>({.anchor = Anchors::Fill}, "screens/workers-pattern").fit = Image::Fit::Tile;
+    AddTabBackground(page, "screens/workers");
     constexpr float Covered = Theme::TopBarHeight + Theme::BottomBarHeight - 2 * Theme::Gap;
     const Place place{.name = "workersScroll", .at = {0, (Theme::TopBarHeight - Theme::BottomBarHeight) / 2}, .size = {0, -Covered}, .anchor = Anchors::Fill};
     return page.Add<ScrollView>(place, Theme::Gap, 60).Content();
