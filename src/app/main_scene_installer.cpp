@@ -10,16 +10,15 @@
 #include "floor/rocket/playground_presenter.hpp"
 #include "floor/scenery/scenery_layout.hpp"
 #include "floor/scenery/underground_presenter.hpp"
-#include "progression/event/event_rewards_popup_presenter.hpp"
-#include "progression/event/event_task_panel.hpp"
-#include "progression/map/event_started_popup.hpp"
 #include "progression/eggs/black_hole_incubator_popup.hpp"
 #include "progression/eggs/egg_incubator_popup.hpp"
 #include "progression/eggs/egg_received_popup.hpp"
+#include "progression/event/event_rewards_popup_presenter.hpp"
+#include "progression/event/event_task_panel.hpp"
+#include "progression/map/event_started_popup.hpp"
+#include "progression/quests/quest_panel_presenter.hpp"
 #include "progression/workers/worker_details_popup.hpp"
 #include "progression/workers/workers_screen_presenter.hpp"
-#include "shell/notifications/push_notification_manager.hpp"
-#include "progression/quests/quest_panel_presenter.hpp"
 #include "screens/hud/ads_reward_spawner.hpp"
 #include "screens/hud/wallet_presenter.hpp"
 #include "screens/settings/settings_popup.hpp"
@@ -29,6 +28,7 @@
 #include "screens/tutorial/tutor_screen_controller.hpp"
 #include "screens/upgrades/carrier_upgrade_popups.hpp"
 #include "screens/upgrades/line_upgrade_popup.hpp"
+#include "shell/notifications/push_notification_manager.hpp"
 
 namespace lw {
 namespace {
@@ -87,7 +87,9 @@ private:
     EggIncubatorPopup eggIncubator_{services, hub};
     BlackHoleIncubatorPopup blackHoleIncubator_{services, hub};
     EggReceivedPopup eggReceived_{services, hub, layers.popups};
-    PushNotificationManager reminders_{project.ports.notifications, services.player, [this] { return workers_.HasEmptyEggSlot(); }, services.eventTimings, services.clock, services.scheduler};
+    PushNotificationManager reminders_{
+        project.ports.notifications, services.player, [this] { return workers_.HasEmptyEggSlot(); },
+        services.eventTimings,       services.clock,  services.scheduler};
 
     // The shop and its offers.
 

@@ -14,7 +14,8 @@ TEST(WorkerLevels, TakeExactlyTheLocationsPriceAndLeaveTheSurplusCards) {
         double price;
     };
     using enum LocationType;
-    for (const auto& [location, level, price] : {Case{Earth, 1, 3522}, {Moon, 2, 21023}, {Earth, 9, 9.36724251776257e43}}) {
+    for (const auto& [location, level, price] :
+         {Case{Earth, 1, 3522}, {Moon, 2, 21023}, {Earth, 9, 9.36724251776257e43}}) {
         GameState state;
         state.locationType = location;
         WorkerSlotData worker{.level = Property(level)};

@@ -124,13 +124,17 @@ TEST_F(Eggs, GoFromAnAdOverTheTimerAndARestartToCardsAndAWorkerLevel) {
     Restart(1770);
     ReturnToWorkers();
     EXPECT_EQ(TextOf("stateText"), "In progress");
-    WaitUntil("the egg", [&] { return TextOf("timeToOpenText") == "Collect!"; }, 30);
+    WaitUntil(
+        "the egg", [&] { return TextOf("timeToOpenText") == "Collect!"; }, 30);
 
     Tap("fullSlotButton");
     const int granted = AllCards() - 3;
     EXPECT_THAT(granted, testing::AllOf(testing::Ge(2), testing::Le(5)));
     const WorkerSlotData& worker = State().workerSlots[Cards(0) > 1 ? 0 : Cards(10) > 1 ? 10 : 20];
-    EXPECT_THAT(Reported("egg_opening"), ElementsAre(json{{"cards_rarity", NameOf(worker.type)}, {"cards_quantity", std::to_string(granted)}, {"egg_type", "Common"}}));
+    EXPECT_THAT(Reported("egg_opening"), ElementsAre(json{{"cards_rarity", NameOf(worker.type)},
+                                                          {"cards_quantity", std::to_string(granted)},
+                                                          {"egg_type", "Common"},
+                                                          {"world", "earth"}}));
     Wait(1.4);
     EXPECT_EQ(TextOf("cardsAmountText"), fmt::format("x{}", granted));
     Wait(0.6);
@@ -138,7 +142,8 @@ TEST_F(Eggs, GoFromAnAdOverTheTimerAndARestartToCardsAndAWorkerLevel) {
     EXPECT_FALSE(IsTappable("viewButton") || IsTappable("closeButton"));
     Wait(1.4);
     EXPECT_EQ(TextOf("progressCardsAmountText"), fmt::format("{}/3", granted + 1));
-    EXPECT_EQ(TextOf("descriptionText"), fmt::format("You’ve received {}!", GlobalConstant::WorkerNames.at(IndexOf(worker.type))));
+    EXPECT_EQ(TextOf("descriptionText"),
+              fmt::format("You’ve received {}!", GlobalConstant::WorkerNames.at(IndexOf(worker.type))));
     EXPECT_EQ(TimesHeard("card_count"), granted);
     EXPECT_EQ(TimesHeard("egg_opening_animation"), 6);
 
@@ -261,7 +266,9 @@ TEST_F(Eggs, LeavingTheGameSchedulesItsReminders) {
     Press("fullSlotButton");
     const auto titled = [](const char* title) { return Field(&Notification::title, title); };
     driver.Game().SetFocus(false);
-    EXPECT_THAT(driver.notifications.Pending(), Contains(testing::AllOf(titled("⏰ Egg cracked!"), Field(&Notification::deliveryTime, State().eggSlots[0].timeToOpenEggSlot))));
+    EXPECT_THAT(driver.notifications.Pending(),
+                Contains(testing::AllOf(titled("⏰ Egg cracked!"),
+                                        Field(&Notification::deliveryTime, State().eggSlots[0].timeToOpenEggSlot))));
     EXPECT_THAT(driver.notifications.Pending(), Contains(titled("🥚 New Egg is ready!")));
     driver.Game().SetFocus(true);
     EXPECT_TRUE(driver.notifications.Pending().empty());
@@ -317,7 +324,7 @@ TEST_F(Workers, ALevelTakesBothItsCashAndItsCards) {
         if (!canUpgrade) DismissPopups(driver);
     }
     EXPECT_EQ(TextOf("workerTypeText"), "Common Worker");
-    EXPECT_EQ(TextOf("upgradeCostText"), "3.52K");
+    EXPECT_EQ(TextOf("upgradeCostText"), "3.5K");
     Shot("details");
     Press("upgradeButton");
     Shot("details-upgraded");
@@ -374,7 +381,7 @@ TEST_F(WorkersOnAShortScreen, TheMoonHasItsOwnWorkersWhileTheEarthsEggHatchesOn)
     Shot("moon-workers");
     Press("workerbutton");
     EXPECT_EQ(TextOf("workerLevel"), "Level 1");
-    EXPECT_EQ(TextOf("upgradeCostText"), "3.42K");
+    EXPECT_EQ(TextOf("upgradeCostText"), "3.4K");
     Shot("moon-details");
     Main().hub.OpenEgg(Rare);
     Wait(3.5);
@@ -382,6 +389,7 @@ TEST_F(WorkersOnAShortScreen, TheMoonHasItsOwnWorkersWhileTheEarthsEggHatchesOn)
 
     driver.Away(3600);
     travel(LocationType::Earth);
+    Wait(1);
     EXPECT_EQ(TextOf("stateText"), "Ready");
 }
 

@@ -10,8 +10,17 @@ namespace {
 
 /// From level 1 upwards.
 using Costs = std::array<double, GlobalConstant::MaxWorkerLevel - 1>;
-constexpr Costs EarthCosts{3522, 21673, 2886333, 584607468, 633514233479, 1.40021607635249e19, 5.37522158622474e24, 2.93668017510724e31, 9.36724251776257e43};
-constexpr Costs MoonCosts{3416, 21023, 2799743, 567069244, 614508806475, 1.35821e19, 5.21396e24, 2.84858e31, 9.08623e43};
+constexpr Costs EarthCosts{3522,
+                           21673,
+                           2886333,
+                           584607468,
+                           633514233479,
+                           1.40021607635249e19,
+                           5.37522158622474e24,
+                           2.93668017510724e31,
+                           9.36724251776257e43};
+constexpr Costs MoonCosts{3416,       21023,      2799743,    567069244, 614508806475,
+                          1.35821e19, 5.21396e24, 2.84858e31, 9.08623e43};
 
 }  // namespace
 

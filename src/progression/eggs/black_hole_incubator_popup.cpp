@@ -28,7 +28,8 @@ void CardsSlotPresenter::OnDespawned() {
 }
 
 BlackHoleIncubatorPopup::BlackHoleIncubatorPopup(const Services& services, MainScreenNavigationSystem& hub)
-    : services_(services), screen_(hub.blackHoleIncubatorPopup),
+    : services_(services),
+      screen_(hub.blackHoleIncubatorPopup),
       view_(BuildBlackHoleIncubatorLayout(screen_.Root(), services.art)),
       cardSlots_(SlotsAmount, [this](auto&) { return std::make_unique<CardsSlotPresenter>(services_, view_.cards); }) {
     subscriptions_ += screen_.OnShowCallback.Subscribe([this] { OnShow(); });

@@ -41,7 +41,8 @@ RevealSequence& RevealSequence::ScaleIn(float time, Node& node) {
 
 RevealSequence& RevealSequence::SoundsAt(std::initializer_list<float> times) {
     for (const float time : times) {
-        At(time, [&sounds = services_.sounds] { sounds.PlaySound(SoundEffectKey::egg_opening_animation, StageVolume); });
+        At(time,
+           [&sounds = services_.sounds] { sounds.PlaySound(SoundEffectKey::egg_opening_animation, StageVolume); });
     }
     return *this;
 }

@@ -25,8 +25,11 @@ std::string Description(RarityType worker) {
 }  // namespace
 
 EggIncubatorPopup::EggIncubatorPopup(const Services& services, MainScreenNavigationSystem& hub)
-    : services_(services), hub_(hub), screen_(hub.eggIncubatorPopup),
-      view_(BuildEggIncubatorLayout(screen_.Root(), services.art)), reveal_(services, view_.reveal) {
+    : services_(services),
+      hub_(hub),
+      screen_(hub.eggIncubatorPopup),
+      view_(BuildEggIncubatorLayout(screen_.Root(), services.art)),
+      reveal_(services, view_.reveal) {
     subscriptions_ += screen_.OnShowCallback.Subscribe([this](RarityType egg) { OnShow(egg); });
     subscriptions_ += screen_.OnHideCallback.Subscribe([this] { StopAnimations(); });
     subscriptions_ += view_.mainButton.clicked.Subscribe([this] { ViewWorker(); });

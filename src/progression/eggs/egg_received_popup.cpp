@@ -8,7 +8,9 @@ namespace lw {
 
 EggReceivedPopup::EggReceivedPopup(const Services& services, MainScreenNavigationSystem& hub, Node& layer)
     : screen(hub.stack, layer, "eggReceivedPopup", ScreenPresenter::Transitions::ShowAndHide),
-      services_(services), hub_(hub), view_(BuildEggReceivedLayout(screen.Root())) {
+      services_(services),
+      hub_(hub),
+      view_(BuildEggReceivedLayout(screen.Root())) {
     subscriptions_ += screen.OnShowCallback.Subscribe([this](RarityType egg) { OnShow(egg); });
     subscriptions_ += view_.openNowButton.clicked.Subscribe([this] { OpenNow(); });
     subscriptions_ += view_.closeButton.clicked.Subscribe([this] { screen.OnClose(); });

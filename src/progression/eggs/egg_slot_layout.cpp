@@ -59,8 +59,10 @@ EggSlotLayout BuildEggSlotLayout(Node& list, int id, const AssetsProvider& art) 
         .shine = shine,
         .eggIcon = eggIcon,
         .cracks = eggIcon.Add<Image>({}, "eggs/crack-2"),
-        .stateText = full.Add<Label>({.name = "stateText", .at = HeadingAt, .size = TextRoom}, "", Theme::Tag.Sized(40)),
-        .timeToOpenText = full.Add<Label>({.name = "timeToOpenText", .at = TimeAt, .size = {256, 56}}, "", Theme::OnDark.Sized(38)),
+        .stateText =
+            full.Add<Label>({.name = "stateText", .at = HeadingAt, .size = TextRoom}, "", Theme::Tag.Sized(40)),
+        .timeToOpenText =
+            full.Add<Label>({.name = "timeToOpenText", .at = TimeAt, .size = {256, 56}}, "", Theme::OnDark.Sized(38)),
         .prompt = prompt,
         .watchAdButton = slot.Add<AdButton>({.name = "watchAdButton", .at = ButtonAt, .size = ButtonSize}, ""),
     };

@@ -21,8 +21,12 @@ constexpr float StartVolume = 4;
 
 }  // namespace
 
-EggSlotPresenter::EggSlotPresenter(const Services& services, MainScreenNavigationSystem& hub, Node& list, EggSlotData& slot)
-    : services_(services), hub_(hub), slot_(slot), view_(BuildEggSlotLayout(list, slot.id, services.art)),
+EggSlotPresenter::EggSlotPresenter(const Services& services, MainScreenNavigationSystem& hub, Node& list,
+                                   EggSlotData& slot)
+    : services_(services),
+      hub_(hub),
+      slot_(slot),
+      view_(BuildEggSlotLayout(list, slot.id, services.art)),
       adsButtonHelper_(view_.watchAdButton, services.ads) {
     subscriptions_ += slot.eggState.Subscribe([this] { ConfigureViews(); });
     subscriptions_ += slot.eggState.Changed().Subscribe([this] { view_.fullSlotButton.GetAnimator().Play("pop"); });

@@ -21,7 +21,7 @@ Hatchery::Hatchery(Stage& stage, const AssetsProvider& art, Kind kind) : Node(st
     } else {
         BuildVortex();
     }
-    for (float x = -60; Node*& light : lights_) {
+    for (float x = -60; Node * &light : lights_) {
         light = &Add<Image>({.at = {x, 124}}, "incubator/light");
         x += 60;
     }

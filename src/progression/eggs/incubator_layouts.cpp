@@ -27,7 +27,8 @@ CardRevealLayout BuildReveal(Node& strip, const RevealPlaces& places) {
     auto& background = strip.Add<Image>({.size = StripSize}, "ui/card");
     auto& workerIcon = strip.Add({.name = "workerIcon"});
     auto& workerImage = workerIcon.Add<Image>({.scale = places.workerScale});
-    auto& levelText = strip.Add<Label>({.name = "levelText", .at = places.levelAt, .size = {260, 64}}, "", Theme::Heading.Colored(Theme::Ink));
+    auto& levelText = strip.Add<Label>({.name = "levelText", .at = places.levelAt, .size = {260, 64}}, "",
+                                       Theme::Heading.Colored(Theme::Ink));
     auto& bar = strip.Add<CardsBar>({.at = places.barAt}, places.barSize, "progressCardsAmountText");
     auto& cardsIcon = strip.Add({.name = "cardsIcon", .at = {0, -4}});
     auto& sparks = cardsIcon.Add<Particles>({}, "card-sparks");
@@ -55,14 +56,18 @@ Node& AddNightPanel(Node& root) {
     return panel;
 }
 
-IncubatorLayout AddControls(Node& panel, Hatchery& hatchery, Node& cards, std::string_view title, const std::string& buttonName, std::string_view buttonText) {
+IncubatorLayout AddControls(Node& panel, Hatchery& hatchery, Node& cards, std::string_view title,
+                            const std::string& buttonName, std::string_view buttonText) {
     panel.Add<Ribbon>({.at = {0, 16}, .anchor = Anchors::Top}, title, Tone::Purple);
     return {
         .hatchery = hatchery,
         .cards = cards,
-        .mainButton = panel.Add<TextButton>({.name = buttonName, .at = {0, 664}, .size = {520, 148}}, Tone::Green, buttonText),
-        .infoText = panel.Add<Label>({.name = "infoText", .at = {0, 782}, .size = {900, 52}}, GlobalConstant::EggIncubatorInfoDescription, Theme::Tag),
-        .closeButton = panel.Add<IconButton>({.name = "closeButton", .at = {-76, 80}, .anchor = Anchors::TopRight}, Tone::Red, "icons/close"),
+        .mainButton =
+            panel.Add<TextButton>({.name = buttonName, .at = {0, 664}, .size = {520, 148}}, Tone::Green, buttonText),
+        .infoText = panel.Add<Label>({.name = "infoText", .at = {0, 782}, .size = {900, 52}},
+                                     GlobalConstant::EggIncubatorInfoDescription, Theme::Tag),
+        .closeButton = panel.Add<IconButton>({.name = "closeButton", .at = {-76, 80}, .anchor = Anchors::TopRight},
+                                             Tone::Red, "icons/close"),
     };
 }
 
@@ -75,8 +80,14 @@ EggIncubatorLayout BuildEggIncubatorLayout(Node& root, const AssetsProvider& art
     return {
         AddControls(panel, hatchery, strip, "Incubator", "viewButton", "View"),
         panel.Add<Label>({.name = "descriptionText", .at = {0, -676}, .size = {900, 84}}, "", Theme::Title.Sized(60)),
-        BuildReveal(strip, {.workerStart = {0, -580}, .workerRest = {0, -850}, .workerScale = 1.9F, .levelAt = {-296, -6},
-                            .barAt = {190, -4}, .barSize = {450, 84}, .cardsStartX = -100, .cardsFinalPosX = -78}),
+        BuildReveal(strip, {.workerStart = {0, -580},
+                            .workerRest = {0, -850},
+                            .workerScale = 1.9F,
+                            .levelAt = {-296, -6},
+                            .barAt = {190, -4},
+                            .barSize = {450, 84},
+                            .cardsStartX = -100,
+                            .cardsFinalPosX = -78}),
     };
 }
 
@@ -92,8 +103,14 @@ Node& AddCardsRow(Node& cards) {
 }
 
 CardRevealLayout BuildCardsRowLayout(Node& row) {
-    return BuildReveal(row, {.workerStart = {0, -640}, .workerRest = {-330, -14}, .workerScale = 0.82F, .levelAt = {185, -46},
-                             .barAt = {185, 32}, .barSize = {450, 68}, .cardsStartX = -40, .cardsFinalPosX = -127});
+    return BuildReveal(row, {.workerStart = {0, -640},
+                             .workerRest = {-330, -14},
+                             .workerScale = 0.82F,
+                             .levelAt = {185, -46},
+                             .barAt = {185, 32},
+                             .barSize = {450, 68},
+                             .cardsStartX = -40,
+                             .cardsFinalPosX = -127});
 }
 
 EggReceivedLayout BuildEggReceivedLayout(Node& root) {

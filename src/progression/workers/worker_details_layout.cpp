@@ -15,7 +15,12 @@ StatRow& AddBonus(Node& body, const std::string& prefix, Tone tone, std::string_
 }
 
 Label& AddBesidePortrait(Node& well, const std::string& name, float y, const TextStyle& style) {
-    return well.Add<Label>({.name = name, .at = {-40, y}, .size = {476, style.size * 1.3F}, .anchor = Anchors::Center, .pivot = Pivots::Left}, "", style.Aligned(Align::Left));
+    return well.Add<Label>({.name = name,
+                            .at = {-40, y},
+                            .size = {476, style.size * 1.3F},
+                            .anchor = Anchors::Center,
+                            .pivot = Pivots::Left},
+                           "", style.Aligned(Align::Left));
 }
 
 }  // namespace
@@ -36,9 +41,11 @@ WorkerDetailsLayout BuildWorkerDetailsLayout(Node& root, const AssetsProvider& a
         .cardsImage = well.Add<Image>({.at = {10, 112}, .anchor = Anchors::Center}),
         .description = AddParagraph(frame.body, "description", ""),
         .bonusProfit = AddBonus(frame.body, "bonusProfit", Tone::Gold, art.CashIcon(), "Bonus profit"),
-        .rocketBuildingProgress = AddBonus(frame.body, "rocketBuildingProgress", Tone::Blue, "quests/build-rocket", "Rocket building"),
+        .rocketBuildingProgress =
+            AddBonus(frame.body, "rocketBuildingProgress", Tone::Blue, "quests/build-rocket", "Rocket building"),
         .spawnChance = AddBonus(frame.body, "spawnChance", Tone::Purple, art.Sprite("icons/worker"), "Spawn chance"),
-        .upgradeButton = frame.body.Add<BuyButton>({.name = "upgradeButton"}, "Upgrade", art.CashIcon(), "upgradeCostText"),
+        .upgradeButton =
+            frame.body.Add<BuyButton>({.name = "upgradeButton"}, "Upgrade", art.CashIcon(), "upgradeCostText"),
         .confetti = portrait.Add<Particles>({.anchor = Anchors::Center}, "confetti"),
     };
 }

@@ -34,7 +34,9 @@ void ShowBonus(StatRow& row, float total, float increase, bool canGrow) {
 }  // namespace
 
 WorkerDetailsPopup::WorkerDetailsPopup(const Services& services, MainScreenNavigationSystem& hub)
-    : services_(services), screen_(hub.workerDetailsPopup), view_(BuildWorkerDetailsLayout(screen_.Root(), services.art)) {
+    : services_(services),
+      screen_(hub.workerDetailsPopup),
+      view_(BuildWorkerDetailsLayout(screen_.Root(), services.art)) {
     subscriptions_ += screen_.OnShowCallback.Subscribe([this](WorkerSlotData* worker) { OnShow(*worker); });
     subscriptions_ += screen_.OnHideCallback.Subscribe([this] { followingWorker_.Cancel(); });
     subscriptions_ += screen_.BackgroundTapped().Subscribe([this] { screen_.OnClose(); });
@@ -66,7 +68,8 @@ void WorkerDetailsPopup::ConfigureViews() {
     ShowLevel(view_.workerLevel, worker, ColorOf(worker.type));
     view_.cardsBar.Show(worker);
     ShowBonus(view_.bonusProfit, worker.bonusProfitTotal, worker.bonusProfitIncrease, canGrow);
-    ShowBonus(view_.rocketBuildingProgress, worker.rocketBuildingProgressTotal, worker.rocketBuildingProgressIncrease, canGrow);
+    ShowBonus(view_.rocketBuildingProgress, worker.rocketBuildingProgressTotal, worker.rocketBuildingProgressIncrease,
+              canGrow);
     ShowBonus(view_.spawnChance, worker.spawnChanceTotal, worker.spawnChanceIncrease, canGrow);
     CheckUpgradeButton();
 }
@@ -75,7 +78,8 @@ void WorkerDetailsPopup::CheckUpgradeButton() {
     view_.upgradeButton.visible = !IsAtMaxLevel(*worker_);
     if (!view_.upgradeButton.visible) return;
     const GameState& state = services_.player.CurrentState();
-    view_.upgradeButton.price.amount.SetText(Utils::LNToString(WorkerUpgradeCost(state.locationType, worker_->level.Get())));
+    view_.upgradeButton.price.amount.SetText(
+        Utils::LNToString(WorkerUpgradeCost(state.locationType, worker_->level.Get())));
     view_.upgradeButton.SetAffordable(CanUpgradeWorker(state, *worker_));
 }
 

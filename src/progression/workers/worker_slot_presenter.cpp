@@ -1,16 +1,17 @@
 #include "progression/workers/worker_slot_presenter.hpp"
 
-#include "core/state/global_constant.hpp"
 #include "core/state/progress_records.hpp"
 #include "core/workers/worker_levels.hpp"
 #include "engine/ui/button.hpp"
 #include "screens/navigation/main_screen_navigation_system.hpp"
+#include "shell/assets/color_helper.hpp"
 #include "shell/services.hpp"
 #include "shell/sound/sounds_manager.hpp"
 
 namespace lw {
 
-WorkerSlotPresenter::WorkerSlotPresenter(const Services& services, MainScreenNavigationSystem& hub, Node& list, WorkerSlotData& worker)
+WorkerSlotPresenter::WorkerSlotPresenter(const Services& services, MainScreenNavigationSystem& hub, Node& list,
+                                         WorkerSlotData& worker)
     : worker_(worker), view_(BuildWorkerSlotLayout(list, worker, services.art)) {
     subscriptions_ += worker.currentCardsAmount.Subscribe([this] { ConfigureViews(); });
     subscriptions_ += view_.workerbutton.clicked.Subscribe([&services, &hub, &worker] {

@@ -4,10 +4,10 @@
 
 #include <fmt/core.h>
 
-#include "core/state/global_constant.hpp"
 #include "core/state/progress_records.hpp"
 #include "core/workers/worker_levels.hpp"
 #include "engine/base/saturate.hpp"
+#include "shell/assets/color_helper.hpp"
 
 namespace lw {
 

@@ -22,7 +22,10 @@ Place PortraitPlace() {
 Column& AddScrollingPage(Node& page) {
     AddTabBackground(page, "screens/workers");
     constexpr float Covered = Theme::TopBarHeight + Theme::BottomBarHeight - 2 * Theme::Gap;
-    const Place place{.name = "workersScroll", .at = {0, (Theme::TopBarHeight - Theme::BottomBarHeight) / 2}, .size = {0, -Covered}, .anchor = Anchors::Fill};
+    const Place place{.name = "workersScroll",
+                      .at = {0, (Theme::TopBarHeight - Theme::BottomBarHeight) / 2},
+                      .size = {0, -Covered},
+                      .anchor = Anchors::Fill};
     return page.Add<ScrollView>(place, Theme::Gap, 60).Content();
 }
 
@@ -32,7 +35,8 @@ Node& AddLockedLook(Node& slot, RarityType rarity, std::string_view portrait) {
     card.Add<Image>({.anchor = Anchors::Fill}, "ui/card-locked");
     card.Add<Image>(PortraitPlace(), portrait).tint = Silhouette;
     card.Add<Image>({.at = {0, 4}, .scale = 0.62F}, "icons/lock");
-    card.Add<Label>({.at = {0, 120}, .size = {210, 44}}, NameOf(rarity), Theme::Caption.Sized(32).Colored(ColorOf(rarity)));
+    card.Add<Label>({.at = {0, 120}, .size = {210, 44}}, NameOf(rarity),
+                    Theme::Caption.Sized(32).Colored(ColorOf(rarity)));
     return card;
 }
 
@@ -42,7 +46,8 @@ WorkersLayout BuildWorkersLayout(Node& page) {
     Column& content = AddScrollingPage(page);
     content.Add<Ribbon>({}, "Eggs", Tone::Gold);
     auto& eggList = content.Add<Row>({}, Theme::Gap);
-    auto& moreEggsButton = content.Add<TextButton>({.name = "moreEggsButton", .size = {520, 132}}, Tone::Green, "More eggs", "icons/egg");
+    auto& moreEggsButton =
+        content.Add<TextButton>({.name = "moreEggsButton", .size = {520, 132}}, Tone::Green, "More eggs", "icons/egg");
     content.Add({.size = {0, 4}});
     content.Add<Ribbon>({}, "Workers", Tone::Purple);
     return {eggList, moreEggsButton, content.Add<Grid>({}, 4, SlotSize, Vec2{18, 22})};
@@ -56,7 +61,9 @@ WorkerSlotLayout BuildWorkerSlotLayout(Node& list, const WorkerSlotData& worker,
 
     auto& card = root.Add<Button>({.name = "workerbutton", .size = SlotSize});
     card.SetFace(InRarity("ui/card", worker.type));
-    card.Add<Image>(PortraitPlace(), portrait).GetAnimator().Play("float", static_cast<float>(IndexOf(worker.type)) * 0.7F);
+    card.Add<Image>(PortraitPlace(), portrait)
+        .GetAnimator()
+        .Play("float", static_cast<float>(IndexOf(worker.type)) * 0.7F);
     auto& pill = card.Add<Image>({.at = {0, -146}, .size = {190, 58}}, "ui/pill", 0.7F);
     auto& bar = card.Add<CardsBar>({.at = {14, 120}}, Vec2{190, 54}, "cardsProgress");
     card.Add<Image>({.at = {-86, 118}, .scale = 0.62F}, CardSprite(worker.type));
