@@ -21,8 +21,11 @@
 #include "progression/workers/workers_screen_presenter.hpp"
 #include "screens/hud/ads_reward_spawner.hpp"
 #include "screens/hud/wallet_presenter.hpp"
+#include "screens/messages/interstitial_reward_popup.hpp"
+#include "screens/messages/rate_us_popup.hpp"
 #include "screens/settings/settings_popup.hpp"
 #include "screens/start/start_popups_controller.hpp"
+#include "screens/start/welcome_back_popup.hpp"
 #include "screens/tabs/bottom_panel_presenter.hpp"
 #include "screens/tabs/tab_bar_screens_navigation_system.hpp"
 #include "screens/tutorial/tutor_screen_controller.hpp"
@@ -76,6 +79,9 @@ private:
 
     // Starting up, and settings.
     SettingsPopup settings_{services, hub};
+    WelcomeBackPopup welcomeBack_{services, hub, wallet_, rewardRain_};
+    RateUsPopup rateUs_{services, hub};
+    InterstitialRewardPopup interstitialReward_{services, hub, mining};
     StartPopupsController startPopups_{services, controller, hub};
 
     // Quests and tools.

@@ -24,6 +24,7 @@ Place Beside(std::string name, Vec2 at, Vec2 size) {
 Node& AddPortrait(Node& well, std::string_view employeeIcon) {
     auto& back = well.Add<Image>({.at = {160, 0}, .anchor = Anchors::Left}, "ui/portrait-back");
     back.Add<Image>({.size = {256, 256}}, "fx/rays").GetAnimator().Play("turn");
+    back.Add<Image>({.at = {-4, 116}}, "fx/shadow");
     return back.Add<Image>({.name = "employeeIcon", .at = {0, 2}}, employeeIcon);
 }
 
@@ -87,6 +88,8 @@ UpgradeLayout::Actions AddActions(Node& body, std::string_view cashIcon) {
     upgradeButton.label.name = "upgradeButtonText";
     auto& adsButton = panel.Add<AdButton>({.name = "adsButton", .size = ActionSize}, "");
     adsButton.label.name = "adsButtonText";
+    adsButton.Add<Image>({.at = {0, 16}, .size = {190, 64}, .anchor = Anchors::Top}, "ui/tag")
+        .Add<Label>({.at = {0, -2}}, "FREE", Theme::Tag);
     auto& waitButton =
         panel.Add<BuyButton>({.name = "waitForAdsButton"}, "Free upgrade in", "icons/clock", "waitForAdsButtonText");
     waitButton.interactable = false;
@@ -99,9 +102,8 @@ UpgradeLayout::Actions AddActions(Node& body, std::string_view cashIcon) {
 }
 
 UpgradeLayout::Fanfare AddFanfare(Node& foreground) {
-    auto& confetti = foreground.Add<Particles>({.at = {0, 350}}, "confetti");
+    auto& confetti = foreground.Add<Particles>({.at = {0, 400}, .scale = 1.6F}, "confetti");
     auto& banner = foreground.Add<Ribbon>({.at = {0, 86}, .visible = false}, "Boost reached!", Tone::Gold);
-    banner.SetScale(1.15F);
     return {confetti, banner};
 }
 

@@ -204,6 +204,10 @@ GameState* AdsManager::LoadedState() const {
     return with_.playerData.IsDataReady().Get() ? &with_.playerData.CurrentState() : nullptr;
 }
 
+bool AdsManager::CanShowInterstitial() const {
+    return IsInterstitialAllowed() && with_.mediation.IsAdReady(interstitial_.ad);
+}
+
 bool AdsManager::IsInterstitialAllowed() const {
     const GameState* state = LoadedState();
     return state && state->isFirstRocketStageBuilt && state->IsTutorialFinished() &&

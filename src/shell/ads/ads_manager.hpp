@@ -62,6 +62,8 @@ public:
 
     /// Whether ShowAds would show something now. Ask again whenever IsAdsLoaded tells.
     bool IsAnyAdReady() const;
+    /// Whether ShowInterstitialWithReward would show something now.
+    bool CanShowInterstitial() const;
 
     /// The service has started.
     const Property<bool>& IsReady() const { return isReady_; }

@@ -1,0 +1,219 @@
+#include <set>
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "app/project_context_installer.hpp"
+#include "core/money/money_text.hpp"
+#include "play/game_scenario.hpp"
+#include "screens/messages/info_popup.hpp"
+
+namespace lw {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+
+constexpr double Hour = 3600;
+
+class ComingBack : public GameScenario {
+protected:
+    using GameScenario::GameScenario;
+
+    /// A veteran who has answered the rating question, and so is shown interstitials, and who is offered nothing.
+    void StartSettled(const Veteran& veteran = {}) {
+        StartAs(veteran);
+        Game().prefs.SaveRateUsClosed();
+        Game().prefs.SaveX2ForeverPurchased();
+        Game().prefs.SaveThisMonthOfferPurchased(true);
+        Main().controller.dailyDelivery.Begin(0);
+    }
+
+    void ComeBackAfter(double seconds) {
+        Restart(seconds);
+        AwaitMainScene();
+        Wait(0.4);
+    }
+
+    /// Gives what the popup was shown with.
+    WelcomeBackData LeaveTheWindowFor(double seconds) {
+        WelcomeBackData shown;
+        const auto listening = Main().controller.welcomeBackDue.Subscribe([&](const auto& data) { shown = data; });
+        driver.Away(seconds);
+        Wait(0.4);
+        return shown;
+    }
+
+    /// Takes the delivery men off the job, so that only popups change the cash.
+    void StopDeliveries() {
+        for (PorterState& man : State().deliveryManStates) man.is_auto = false;
+        Wait(10);
+    }
+
+    double CashGainedSince(LargeNumber before, LargeNumber unit) {
+        return ((State().Money() - before) / unit).Standard();
+    }
+
+    /// Closes one popup after another and names them. Two at once fail the test.
+    std::vector<std::string> CloseEveryPopup() {
+        std::vector<std::string> names;
+        while (Main().hub.AnyActiveScreen() && names.size() < 20) {
+            Wait(1);
+            ScreenPresenter& popup = Main().hub.GetLastScreenPresenter();
+            names.push_back(popup.Root().name);
+            EXPECT_EQ(popup.Root().Parent()->Children().back().get(), &popup.Root()) << names.back() << " is covered";
+            popup.OnClose();
+            Wait(0.5);
+        }
+        return names;
+    }
+};
+
+TEST_F(ComingBack, AShortAbsenceIsPaidInSilence) {
+    StartSettled();
+    const LargeNumber before = State().Money();
+    ComeBackAfter(100);
+    EXPECT_GT(State().Money(), before);
+    EXPECT_THAT(CloseEveryPopup(), IsEmpty());
+}
+
+TEST_F(ComingBack, CollectPaysOnceAndOutlastsAKill) {
+    StartSettled();
+    const LargeNumber mined = LeaveTheWindowFor(200).minedOffline;
+    ASSERT_GT(mined, 0);
+    EXPECT_EQ(TextOf("timeSpentText"), "3m 20s");
+    EXPECT_EQ(TextOf("earningAmountText"), Utils::LNToString(mined));
+    EXPECT_EQ(TextOf("earningAdsAmountText"), Utils::LNToString(mined * 7));
+    EXPECT_EQ(Reported("claimed_offline").at(0).at("offline_time"), "200");
+    Shot("welcome-back");
+
+    StopDeliveries();
+    const LargeNumber before = State().Money();
+    Tap("actionButton");
+    driver.Tap("actionButton");
+    driver.Game().FinishFileWork();
+    CrashAndRestart();
+    AwaitMainScene();
+    EXPECT_NEAR(CashGainedSince(before, mined), 1, 1e-6);
+}
+
+TEST_F(ComingBack, AfterFiveHoursTheAdPaysSevenfoldAndItsGiftFollows) {
+    StartSettled();
+    const LargeNumber mined = LeaveTheWindowFor(5 * Hour).minedOffline;
+    EXPECT_EQ(TextOf("timeSpentText"), "5h 0m 0s");
+    StopDeliveries();
+    const LargeNumber before = State().Money();
+    Press("adsButton");
+    EXPECT_EQ(CashGainedSince(before, mined), 0);
+    WaitUntilGone("adCountdownText");
+    Wait(1);
+    Shot("sevenfold");
+    EXPECT_NEAR(CashGainedSince(before, mined), 7, 1e-6);
+    EXPECT_THAT(CloseEveryPopup(), ElementsAre("interstitialRewardPopup"));
+}
+
+TEST_F(ComingBack, TheBackgroundPaysNothingNorDoesAnAdThatFailedAndCameLater) {
+    StartSettled();
+    const LargeNumber mined = LeaveTheWindowFor(200).minedOffline;
+    StopDeliveries();
+    const LargeNumber before = State().Money();
+    AdProvider().FailDisplays(AdFormat::Interstitial, 1);
+    Tap("adsButton");
+    EXPECT_TRUE(IsVisible("loader"));
+    driver.Tap(Vec2{280, 1100});
+    Wait(2);
+    EXPECT_FALSE(IsVisible("welcomeBackPopup"));
+
+    Press("settingsButton");
+    WatchAd("closeButton");
+    EXPECT_EQ(CashGainedSince(before, mined), 0);
+}
+
+TEST_F(ComingBack, TheRatingIsAskedAgainAfterThreeDaysAndNeverAfterAYes) {
+    StartSettled();
+    Game().prefs.SaveCanShowRateUsPopup(true);
+    ComeBackAfter(0);
+    Shot("rate-us");
+    driver.Tap(Vec2{280, 1100});
+    Press("noButton");
+
+    ComeBackAfter(71 * Hour);
+    EXPECT_THAT(CloseEveryPopup(), testing::Not(testing::Contains("rateUsPopup")));
+    ComeBackAfter(Hour);
+    Press("actionButton");
+    Press("yesButton");
+    EXPECT_THAT(driver.browser.Opened(), ElementsAre(EndsWith("store.html")));
+    ComeBackAfter(100 * Hour);
+    EXPECT_THAT(CloseEveryPopup(), testing::Not(testing::Contains("rateUsPopup")));
+
+    std::vector<std::string> answers;
+    for (const auto& event : Reported("rate_us"))
+        answers.push_back(event["show_reason"].dump() + event["rate_result"].dump());
+    EXPECT_THAT(answers, ElementsAre(R"("first_show"1)", R"("time_to_next_show_is_over"5)"));
+}
+
+TEST_F(ComingBack, EitherButtonPaysTheInterstitialsGiftOnce) {
+    StartSettled();
+    StopDeliveries();
+    const LargeNumber perSecond = Main().mining.CalculateLinesAmountPerSecond();
+    std::set<int> uraniumGifts;
+    for (int showing = 0; showing < 150; ++showing) {
+        const LargeNumber cash = State().Money();
+        const int uranium = Player().RocketCoins().Get();
+        Main().hub.ShowInterstitialRewardPopup();
+        Wait(0.4);
+        const std::string shown = TextOf("amount");
+        if (showing < 4) Shot("gift-" + std::to_string(showing));
+        const char* button = showing % 2 == 0 ? "closeButton" : "cancelButton";
+        Tap(button);
+        driver.Tap(button);
+        Wait(0.3);
+        const int gained = Player().RocketCoins().Get() - uranium;
+        uraniumGifts.insert(gained);
+        ASSERT_EQ(shown, gained > 0 ? std::to_string(gained) : Utils::LNToString(perSecond));
+        ASSERT_NEAR(CashGainedSince(cash, perSecond), gained > 0 ? 0 : 1, 1e-6);
+    }
+    EXPECT_THAT(uraniumGifts, ElementsAre(0, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14));
+}
+
+TEST_F(ComingBack, TheGiftSurvivesAClosingPopupAForcedCloseAndAQuit) {
+    StartSettled();
+    StopDeliveries();
+    const LargeNumber cash = State().Money();
+    Press("settingsButton");
+    Main().hub.settingsPopup.OnClose();
+    Main().hub.ShowInterstitialRewardPopup();
+    Wait(1);
+    Main().hub.CloseCurrentScreen();
+    EXPECT_TRUE(IsVisible("amount"));
+    ComeBackAfter(0);
+    EXPECT_NE(State().Money() > cash, Player().RocketCoins().Get() > 0);
+}
+
+TEST_F(ComingBack, AnInfoPopupRunsItsActionOnceByTheButtonOrTheBackground) {
+    StartAs();
+    InfoPopup info(Game().sounds, Main().hub.stack, Main().layers.popups);
+    int runs = 0;
+    const auto show = [&](std::function<void()> action) {
+        Main().hub.stack.ShowOrWait(
+            info.screen,
+            {"Good to Know", "Managers keep your lines running while you are away.", "Got It", std::move(action)});
+        Wait(0.4);
+    };
+    show([&] { ++runs; });
+    Shot("info");
+    EXPECT_EQ(TextOf("cta"), "Got It");
+    Press("button");
+    show([&] { runs += 10; });
+    driver.Tap(Vec2{280, 1100});
+    driver.Tap(Vec2{280, 1100});
+    Wait(0.4);
+    show({});
+    Press("button");
+    EXPECT_EQ(runs, 11);
+    EXPECT_FALSE(IsVisible("infoPopup"));
+}
+
+}  // namespace
+}  // namespace lw
