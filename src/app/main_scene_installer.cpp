@@ -6,6 +6,8 @@
 #include "floor/delivery/delivery_crew.hpp"
 #include "floor/delivery/delivery_presenter.hpp"
 #include "floor/elevator/porter_presenter.hpp"
+#include "floor/lines/production_lines.hpp"
+#include "floor/managers/manager_popup_presenter.hpp"
 #include "floor/rocket/minion_spawner.hpp"
 #include "floor/rocket/playground_presenter.hpp"
 #include "floor/scenery/scenery_layout.hpp"
@@ -64,6 +66,8 @@ private:
     PlaygroundPresenter playground_{services, rocketSite_, minionSpawner_, cameraShake_, controller};
 
     // The lines.
+    ProductionLines lines_{{services, controller, hub, tutor_}, mining, floor};
+    ManagerPopupPresenter managerPopup_{services, hub, tutor_};
 
     // The elevator and the delivery area.
     PorterPresenter elevator_{services, floor, delivery, tutor_};

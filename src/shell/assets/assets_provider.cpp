@@ -54,7 +54,8 @@ std::string AssetsProvider::GetGround(int index) const {
 
 AssetsProvider::ProductionLine AssetsProvider::GetProductionLine(int milestone) const {
     const std::string tier = fmt::format("line/tier-{}/", NumberOf(milestone, LineTiers));
-    return {Sprite(tier + "basket"), Sprite(tier + "conveyor"), Sprite(tier + "machine"), Sprite(tier + "picture")};
+    return {Sprite(tier + "basket"), Sprite(tier + "conveyor"), Sprite(tier + "machine"), Sprite(tier + "picture"),
+            Sprite(tier + "gear")};
 }
 
 AssetsProvider::LineBackground AssetsProvider::GetLineBackground(int index) const {

@@ -17,7 +17,7 @@ class PlayerData;
 class AssetsProvider {
 public:
     struct ProductionLine {
-        std::string basket, paperLine, paperPush, picture;
+        std::string basket, paperLine, paperPush, picture, gear;
     };
     struct LineBackground {
         std::string active, inactive;

@@ -1,0 +1,103 @@
+#include "floor/lines/line_layout.hpp"
+
+#include <fmt/core.h>
+
+#include "engine/animation/animator.hpp"
+#include "engine/animation/particles.hpp"
+#include "floor/floor_geometry.hpp"
+#include "floor/lines/line_machinery.hpp"
+#include "floor/managers/manager_presenter.hpp"
+#include "floor/signs/floor_signs.hpp"
+#include "screens/tutorial/tutor_arrow.hpp"
+#include "shell/assets/assets_provider.hpp"
+#include "shell/widgets/progress_bar_helper.hpp"
+
+namespace lw {
+namespace {
+
+constexpr Vec2 RoomSize{905, 491};
+constexpr float RoomHeightAboveOrigin = 412;
+constexpr Vec2 RoomCenter{452, -196};
+constexpr int LinesPerBackground = 5;
+
+Node& AddRoom(Node& root, const AssetsProvider& art, const std::string& background, int id) {
+    Node& room = root.Add<Image>({}, background);
+    room.Add<Image>({.at = {0, -410}}, art.Sprite("line/ceiling"));
+    room.Add<Image>({.at = {48, -352}}, art.Sprite("line/number-plate"))
+        .Add<Label>({.name = "lineNumberText", .at = {0, -1}, .size = {52, 52}}, std::to_string(id + 1),
+                    Theme::Tag.Sized(38));
+    return room;
+}
+
+LineLayout::ProduceHint AddProduceHint(Node& room) {
+    Node& root = room.Add({.visible = false});
+    TutorArrow& arrow = AddHint(root, "produceMinionReminder", {100, -204});
+    TutorArrow& hand = AddHint(root, "produceMinionReminder", {112, -62});
+    hand.arrow.SetSprite("tutorial/hand");
+    return {root, arrow, hand};
+}
+
+}  // namespace
+
+LineLayout BuildLineLayout(Node& layer, const LineContext& context, int id) {
+    const AssetsProvider& art = context.services.art;
+    Node& root = layer.Add({.name = fmt::format("line{}", id + 1),
+                            .at = FloorGeometry::LineOrigin(id),
+                            .size = RoomSize,
+                            .pivot = {0, RoomHeightAboveOrigin / RoomSize.y}});
+    root.culled = true;
+    const AssetsProvider::LineBackground background = art.GetLineBackground(id / LinesPerBackground);
+    Node& locked = AddRoom(root, art, background.inactive, id);
+    Node& open = AddRoom(root, art, background.active, id);
+    open.Add<Image>({.at = {142, -408}, .scale = 0.9F}, art.Sprite("line/lamp")).SendToBack();
+    open.Add<Image>({.at = {504, -228}}, art.Sprite("line/balcony"));
+    auto& machinery = open.Add<LineMachinery>({}, context.services);
+    Node& managerPlace = open.Add({.at = {498, -228}});
+    return {
+        .root = root,
+        .lockedGroup = locked,
+        .openGroup = open,
+        .machinery = machinery,
+        .activateCatwalkButton = open.Add({.name = "activateCatwalkButton", .at = {100, -96}, .size = {196, 224}}),
+        .managerPlace = managerPlace,
+        .manager = managerPlace.Add<ManagerPresenter>({.name = "lineManager", .pivot = Pivots::Bottom, .scale = 0.74F},
+                                                      context.services, context.hub, ManagerType::catwalk),
+        .money = open.Add<MoneyBubble>({.at = {808, -226}}, art.CashIcon(), "amountMoneyText"),
+        .upgradeButton =
+            open.Add<LevelButton>({.name = "upgradeLineButton", .at = {794, -334}}, art.CashIcon(),
+                                  LevelButton::Names{"buttonLevelText", "lineUpgradeCostText", "lineUpgradeArrow"}),
+        .produceMinionReminder = AddProduceHint(open),
+        .upgradeLineReminder = AddHint(open, "upgradeLineReminder", {690, -310}, ArrowPosition::left),
+        .hireManagerReminder = AddHint(managerPlace, "hireManagerReminder", {-52, -100}, ArrowPosition::left),
+        .confetti = root.Add<Particles>({.at = RoomCenter}, "confetti"),
+    };
+}
+
+LineUnlockLayout BuildLineUnlockLayout(Node& lockedGroup, const AssetsProvider& art) {
+    constexpr Vec2 ButtonSize{420, 164};
+    auto& offers = lockedGroup.Add<Column>({.at = RoomCenter}, 2);
+    Node& cashButtonPlace = offers.Add({.size = ButtonSize});
+    auto& freeButton = offers.Add<TextButton>({.name = "unlockWithAdsButton", .size = ButtonSize}, Tone::Purple,
+                                              "Unlock free", "icons/unlock");
+    freeButton.GetAnimator().Play("beckon");
+    Node& cashPanel = offers.Add<Label>({.name = "unlockWithCashPanel", .size = {100, 40}}, "or", Theme::Tag);
+    Node& adsPanel = offers.Add<Image>({.name = "unlockWithAdsPanel", .size = {760, 156}}, "ui/panel-night", 0.6F);
+    auto& progressRow = adsPanel.Add<Row>({.at = {0, 24}}, 14);
+    Node& adsIcon = progressRow.Add<Image>({.name = "adsIcon", .size = {64, 64}}, "icons/ad");
+    auto& bar = progressRow.Add<ProgressBarHelper>({.size = {560, 50}}, Tone::Purple);
+    return {
+        .unlockButton = cashButtonPlace.Add<BuyButton>({.name = "unlockButton", .size = {600, 236}, .scale = 0.7F},
+                                                       "Unlock", art.CashIcon(), "unlockPriceText"),
+        .unlockWithCashButton = cashButtonPlace,
+        .unlockWithCashPanel = cashPanel,
+        .unlockWithAdsButton = freeButton,
+        .unlockWithAdsPanel = adsPanel,
+        .watchAdsLabelText = adsPanel.Add<Label>({.name = "watchAdsLabelText", .at = {0, -36}, .size = {690, 50}}, "",
+                                                 Theme::OnDark.Sized(35)),
+        .adsIcon = adsIcon,
+        .adsProgress = bar,
+        .adsCounterText = bar.AddLabel("adsCounterText"),
+    };
+}
+
+}  // namespace lw

@@ -1,0 +1,42 @@
+#include "floor/managers/manager_popup_layout.hpp"
+
+#include "engine/animation/particles.hpp"
+#include "engine/animation/rig.hpp"
+#include "floor/managers/manager_presenter.hpp"
+#include "screens/tutorial/tutor_arrow.hpp"
+#include "shell/assets/assets_provider.hpp"
+#include "shell/widgets/popup_frame.hpp"
+
+namespace lw {
+namespace {
+
+/// The manager, between the building that is to be run and the sign for running without end.
+Node* AddPicture(Node& body, const AssetsProvider& art, const std::string& name, ManagerType type, Tone tone,
+                 std::string_view buildingIcon) {
+    auto& showcase = body.Add<Showcase>({.name = name}, "", tone);
+    showcase.Add<Particles>({}, "twinkle").Play();
+    showcase.Add<Medal>({.at = {-310, 0}, .scale = 1.3F}, Tone::Gold, buildingIcon);
+    showcase.Add<Medal>({.at = {310, 0}, .scale = 1.3F}, Tone::Green, "icons/infinity");
+    showcase.Add<Rig>({.at = {-14, 196}, .scale = 1.75F}, art.Rig(ManagerRig(type)), "idle");
+    return &showcase;
+}
+
+}  // namespace
+
+ManagerPopupLayout BuildManagerPopupLayout(Node& root, const AssetsProvider& art) {
+    PopupFrame& frame = AddPopupFrame(root, "");
+    const std::array pictures{
+        AddPicture(frame.body, art, "managerCatwalk", ManagerType::catwalk, Tone::Purple, "icons/conveyor"),
+        AddPicture(frame.body, art, "managerLift", ManagerType::lift, Tone::Blue, "icons/elevator"),
+        AddPicture(frame.body, art, "managerShop", ManagerType::shop, Tone::Teal, "icons/shop")};
+    Label& description = AddParagraph(frame.body, "descriptionText", "");
+    auto& hireButton = frame.body.Add<BuyButton>({.name = "hireButton"}, "Hire", art.CashIcon(), "priceText");
+    return {.title = frame.title,
+            .cancelButton = frame.AddCloseButton("cancelButton"),
+            .pictures = pictures,
+            .descriptionText = description,
+            .hireButton = hireButton,
+            .tutorialReminder = AddHint(hireButton, "tutorialReminder", {-320, -10}, ArrowPosition::left)};
+}
+
+}  // namespace lw
