@@ -6,6 +6,7 @@
 #include "floor/delivery/delivery_crew.hpp"
 #include "floor/delivery/delivery_presenter.hpp"
 #include "floor/elevator/porter_presenter.hpp"
+#include "floor/hints/tutorial_reminder_helper.hpp"
 #include "floor/lines/production_lines.hpp"
 #include "floor/managers/manager_popup_presenter.hpp"
 #include "floor/rocket/minion_spawner.hpp"
@@ -78,6 +79,7 @@ private:
     LineUpgradePopup lineUpgrade_{services, controller, hub, tutor_};
     ElevatorUpgradePopup elevatorUpgrade_{services, controller, delivery, hub};
     ShopUpgradePopup shopUpgrade_{services, controller, delivery, hub};
+    TutorialReminderHelper upgradeHints_{services, lines_, deliveryArea_};
 
     // Boosters and badges.
 

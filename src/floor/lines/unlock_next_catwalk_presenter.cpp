@@ -18,7 +18,6 @@ namespace {
 constexpr int FirstLineForAds = 2;
 constexpr int FirstLineWithTool = 2;
 constexpr int LastLineWithTool = 5;
-constexpr int LineOfMoonEvent = 4;
 
 }  // namespace
 
@@ -91,7 +90,9 @@ void UnlockNextCatwalkPresenter::OpenCatwalk() {
     const int id = line_.MinerId();
     if (id == 0) services.reporter.ReportTutorialEvent(TutorialAction::Unlocked1StLine);
     if (id == 1) services.reporter.ReportTutorialEvent(TutorialAction::Unlocked2NdLine);
-    const auto announce = [this, isTaskDone = CompleteMoonTask()] { AnnounceMoonEvent(isTaskDone); };
+    const auto announce = [&hub = context_.hub, isTaskDone = CompleteMoonTask()] {
+        if (isTaskDone) hub.ShowEventRewardsPopup({EventRewardsPopupType::ClaimRewards});
+    };
     if (id < FirstLineWithTool || id > LastLineWithTool) return announce();
     context_.hub.ShowToolsUnlockedPopup({.ToolType = id - 1, .OnHide = announce});
 }
@@ -100,15 +101,6 @@ void UnlockNextCatwalkPresenter::OpenCatwalk() {
 bool UnlockNextCatwalkPresenter::CompleteMoonTask() {
     PlayerData& player = context_.services.player;
     return player.CurrentLocation() == LocationType::Moon && player.TryToCompleteEventBuildLineTask(line_.MinerId());
-}
-
-void UnlockNextCatwalkPresenter::AnnounceMoonEvent(bool isTaskDone) {
-    const PlayerData& player = context_.services.player;
-    if (line_.MinerId() == LineOfMoonEvent && player.CurrentLocation() == LocationType::Earth &&
-        player.IsMoonEventAvailable()) {
-        context_.hub.ShowNewEventPopup();
-    }
-    if (isTaskDone) context_.hub.ShowEventRewardsPopup({EventRewardsPopupType::ClaimRewards});
 }
 
 }  // namespace lw

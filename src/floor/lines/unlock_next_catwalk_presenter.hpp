@@ -25,7 +25,6 @@ private:
     void UnlockWithAds();
     void OpenCatwalk();
     bool CompleteMoonTask();
-    void AnnounceMoonEvent(bool isTaskDone);
 
     const LineContext& context_;
     MinerGenerator& line_;

@@ -80,7 +80,6 @@ void TutorScreenController::ShowAreaHighlight(const std::vector<Node*>& targets,
     listener_ = std::move(listener);
     for (Node* target : targets) Follow(*target);
     overlay_.PointFrom(side);
-    if (Node* target = Target()) highlighted.Emit(target);
 }
 
 // A target that lies above the overlay gets the finger itself.

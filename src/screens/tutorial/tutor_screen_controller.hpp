@@ -30,8 +30,6 @@ public:
 
     /// What the arrow points at, if anything.
     Node* Target() const;
-    /// Raised with the first target of each new highlight.
-    Signal<Node*> highlighted;
 
 private:
     class Overlay;
