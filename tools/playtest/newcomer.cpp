@@ -29,7 +29,7 @@ void Newcomer::Act() {
 }
 
 const SeenNode* Newcomer::ChooseOnFloor() const {
-    const SeenNode* choice = PointedAtBy({"hireManagerReminder", "tutorialReminder", "produceMinionReminder"});
+    const SeenNode* choice = PointedAtBy({"hireManagerReminder", "elevatorTutorialReminder", "produceMinionReminder"});
     if (!choice) choice = FirstTappable({"unlockButton"});
     if (!choice && !IsSaving()) choice = PointedAtBy({"lineUpgradeArrow", "liftLevelUpArrow", "shopLevelUpArrow"});
     return choice;
