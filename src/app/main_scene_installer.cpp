@@ -22,6 +22,13 @@
 #include "progression/quests/quest_panel_presenter.hpp"
 #include "progression/workers/worker_details_popup.hpp"
 #include "progression/workers/workers_screen_presenter.hpp"
+#include "screens/badges/badges_and_popups_controller.hpp"
+#include "screens/badges/delivery_x10_badge.hpp"
+#include "screens/badges/discount_upgrade_badge.hpp"
+#include "screens/badges/profit_badge.hpp"
+#include "screens/boosters/delivery_x10_popup.hpp"
+#include "screens/boosters/discount_upgrade_popup.hpp"
+#include "screens/boosters/time_booster_screen_presenter.hpp"
 #include "screens/hud/ads_reward_spawner.hpp"
 #include "screens/hud/wallet_presenter.hpp"
 #include "screens/messages/interstitial_reward_popup.hpp"
@@ -82,6 +89,13 @@ private:
     TutorialReminderHelper upgradeHints_{services, lines_, deliveryArea_};
 
     // Boosters and badges.
+    ProfitBadge profitBadge_{services, layers, tabs_};
+    DiscountUpgradeBadge discountBadge_{services, layers, hub, controller};
+    DeliveryX10Badge deliveryX10Badge_{services, layers, hub};
+    BadgesAndPopupsController badges_{services, deliveryX10Badge_, discountBadge_, delivery, tabs_, tutor_};
+    TimeBoosterScreenPresenter timeBooster_{services, hub, tabs_, controller, rewardRain_};
+    DeliveryX10Popup deliveryX10Popup_{services, hub, controller, rewardRain_};
+    DiscountUpgradePopup discountPopup_{services, hub, discountBadge_, rewardRain_};
 
     // Starting up, and settings.
     SettingsPopup settings_{services, hub};

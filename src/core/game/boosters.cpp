@@ -33,6 +33,7 @@ void Boosters::Add(float coof, int duration, BoosterType type, bool isAds, bool 
     if (id == DeliveryBoosterId) SetDeliveryFlag(true);
     if (FiniteBooster* running = isAds ? FindRunning(id, isProfitBooster) : nullptr) {
         running->duration += duration;
+        running->TimeBeforeFinish(Utils::GetCurrentUtcTime(context_.clock));
         return;
     }
     Follow(state.finiteBoosters.emplace_back(

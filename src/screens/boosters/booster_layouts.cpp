@@ -1,0 +1,115 @@
+#include "screens/boosters/booster_layouts.hpp"
+
+#include <fmt/core.h>
+
+#include "engine/animation/animator.hpp"
+#include "screens/tabs/tab_page_layout.hpp"
+#include "shell/assets/assets_provider.hpp"
+#include "shell/widgets/ads_button_helper.hpp"
+#include "shell/widgets/popup_frame.hpp"
+#include "shell/widgets/progress_bar_helper.hpp"
+
+namespace lw {
+namespace {
+
+constexpr float BarWidth = Theme::ContentWidth - 130;
+constexpr int HoursPerAd = 2;
+
+/// What is on offer, as a picture over a sentence.
+struct Pitch {
+    std::string_view hero;
+    Tone tone;
+    std::string_view text;
+};
+
+constexpr Pitch DoubleIncome{"heroes/time-booster", Tone::Purple, "Double your income, even while you are away!"};
+constexpr Pitch FasterDelivery{"heroes/faster-delivery", Tone::Teal,
+                               "The lift and the delivery men carry ten times as much!"};
+constexpr Pitch Discount{"heroes/discount", Tone::Gold,
+                         "Upgrade your lines, lift and shop for a quarter of the price!"};
+
+Showcase& AddPitch(Node& body, const AssetsProvider& art, const Pitch& pitch) {
+    auto& showcase = body.Add<Showcase>({}, art.Sprite(pitch.hero), pitch.tone);
+    AddParagraph(body, "descriptionText", pitch.text);
+    return showcase;
+}
+
+/// A dark strip, on which a text's gold words stand out.
+Label& AddInfo(Node& body, std::string_view text = {}) {
+    auto& plate = body.Add<Image>({.size = {Theme::ContentWidth, 104}}, "ui/pill");
+    return plate.Add<Label>({.name = "infoText", .at = {0, -2}, .size = {-70, -20}, .anchor = Anchors::Fill}, text,
+                            Theme::OnDark.Sized(42));
+}
+
+Node& AddHourMarks(Node& card, int ads) {
+    Node& marks = card.Add({.name = "progressTexts", .at = {0, 252}, .size = {BarWidth, 40}, .anchor = Anchors::Top});
+    for (int i = 0; i <= ads; ++i) {
+        const Anchor place{{static_cast<float>(i) / static_cast<float>(ads), 0.5F}};
+        marks.Add<Label>({.anchor = place}, fmt::format("{}h", i * HoursPerAd), Theme::Note.Sized(32));
+    }
+    return marks;
+}
+
+Label& AddRemainingTime(Node& card) {
+    auto& row = card.Add<Row>({.at = {0, 64}, .anchor = Anchors::Top}, 16);
+    row.Add<Image>({.size = {72, 72}}, "icons/clock");
+    row.Add<Label>({}, "Time left:", Theme::Note.Sized(42));
+    return row.Add<Label>({.name = "remainingTimeText"}, "", Theme::Value);
+}
+
+BoosterGauge AddGauge(Node& body, const AssetsProvider& art, int ads) {
+    auto& card = body.Add<Image>({.size = {Theme::ContentWidth, 304}}, "ui/card");
+    auto& available = card.Add<ProgressBarHelper>(
+        {.name = "availableProgressBar", .at = {0, 186}, .size = {BarWidth, 66}, .anchor = Anchors::Top}, Tone::Gold);
+    available.FillImage().GetAnimator().Play("breathe");
+    ProgressBarHelper& current = available.AddFrontBar(Tone::Green);
+    current.name = "currentProgressBar";
+    current.AddWorker().Add<Image>({.at = {0, -14}, .size = {104, 104}}, art.Sprite("icons/worker"));
+    return {AddRemainingTime(card), available, current, AddHourMarks(card, ads)};
+}
+
+AdButton& AddWatchButton(Node& body) {
+    return body.Add<AdButton>({.name = "watchAdButton"}, "Watch Ad");
+}
+
+StackedBoosterLayout FillStackedBooster(PopupFrame& frame, const AssetsProvider& art, const Pitch& pitch) {
+    AddPitch(frame.body, art, pitch);
+    return {frame.AddCloseButton(), AddGauge(frame.body, art, 4), AddInfo(frame.body), AddWatchButton(frame.body)};
+}
+
+}  // namespace
+
+StackedBoosterLayout BuildTimeBoosterLayout(Node& root, const AssetsProvider& art) {
+    root.size.y = -Theme::BottomBarHeight;
+    root.position.y = -Theme::BottomBarHeight / 2;
+    Node& page = root.Add({.anchor = Anchors::Fill});
+    AddTabBackground(page, "screens/boost");
+    return FillStackedBooster(AddPopupFrame(page, "Time Booster"), art, DoubleIncome);
+}
+
+StackedBoosterLayout BuildDeliveryX10Layout(Node& root, const AssetsProvider& art) {
+    return FillStackedBooster(AddPopupFrame(root, "Faster Delivery"), art, FasterDelivery);
+}
+
+DiscountUpgradeLayout BuildDiscountUpgradeLayout(Node& root, const AssetsProvider& art) {
+    PopupFrame& frame = AddPopupFrame(root, "Upgrade Discount", Tone::Orange);
+    auto& burst = AddPitch(frame.body, art, Discount)
+                      .Add<Image>({.at = {-124, 118}, .anchor = Anchors::TopRight, .scale = 1.15F, .rotation = 12},
+                                  "ui/starburst");
+    burst.Add<Label>({.size = {132, 70}}, "-75%", Theme::Heading);
+    burst.GetAnimator().Play("throb");
+    AddInfo(frame.body, "Watch Ad to get <color=#FECA00>10 minutes</color> of discount!");
+    return {frame.AddCloseButton(), AddWatchButton(frame.body)};
+}
+
+BoosterPopupLayout BuildBoosterPopupLayout(Node& root, const AssetsProvider& art) {
+    PopupFrame& frame = AddPopupFrame(root, "Income Booster");
+    AddPitch(frame.body, art, DoubleIncome);
+    const BoosterGauge gauge = AddGauge(frame.body, art, 6);
+    auto& countdown = frame.body.Add<TextButton>({.name = "largeButton", .size = {Theme::ContentWidth, 170}},
+                                                 Tone::Slate, "", "icons/hourglass");
+    countdown.interactable = false;
+    return {frame.AddCloseButton("cancelButton"), gauge, AddWatchButton(frame.body), countdown, countdown.label};
+}
+
+}  // namespace lw
