@@ -19,7 +19,10 @@
 #include "progression/event/event_rewards_popup_presenter.hpp"
 #include "progression/event/event_task_panel.hpp"
 #include "progression/map/event_started_popup.hpp"
+#include "progression/offers/offers.hpp"
 #include "progression/quests/quest_panel_presenter.hpp"
+#include "progression/shop/shop_screen_presenter.hpp"
+#include "progression/shop/success_purchase_screen_presenter.hpp"
 #include "progression/workers/worker_details_popup.hpp"
 #include "progression/workers/workers_screen_presenter.hpp"
 #include "screens/badges/badges_and_popups_controller.hpp"
@@ -118,6 +121,10 @@ private:
         services.eventTimings,       services.clock,  services.scheduler};
 
     // The shop and its offers.
+    const ShopContext shopContext_{services, controller, hub};
+    SuccessPurchaseScreenPresenter successPurchase_{services, hub};
+    ShopScreenPresenter shop_{shopContext_, tabs_, wallet_};
+    Offers offers_{shopContext_, layers, shop_.OfferShelf()};
 
     // Visitors.
 

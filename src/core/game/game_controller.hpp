@@ -35,6 +35,7 @@ public:
     /// The lines' idle income with every bonus. It follows x2 forever and the workers by itself, within a frame.
     const LNReactiveProperty& IdleAmountPerSecondBoosted() const { return boostedIncome_; }
     LargeNumber CalculateIdleCashValue() const { return boostedIncome_.Get(); }
+    LargeNumber IdleCashFor(std::int64_t seconds) const { return boostedIncome_.Get() * static_cast<double>(seconds); }
     /// In percent.
     float GetWorkersProfit() const { return Bonus().workersPercent; }
 

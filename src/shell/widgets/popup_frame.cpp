@@ -10,13 +10,6 @@ constexpr float BodyTop = HeaderHeight + 34;
 constexpr float BottomMargin = 60;
 constexpr float ScreenMargin = 24;
 
-Label& AddHeader(Node& panel, std::string_view heading, Tone tone) {
-    const std::string sprite = tone == Tone::Blue ? "ui/panel-header" : Toned("ui/panel-header", tone);
-    auto& header =
-        panel.Add<Image>({.size = {0, HeaderHeight}, .anchor = Anchors::TopEdge, .pivot = Pivots::Top}, sprite);
-    return header.Add<Label>({.name = "titleText", .at = {0, 72}, .size = {730, 110}}, heading, Theme::Title);
-}
-
 }  // namespace
 
 PopupFrame::PopupFrame(Stage& stage, std::string_view heading, Tone tone)
@@ -24,11 +17,17 @@ PopupFrame::PopupFrame(Stage& stage, std::string_view heading, Tone tone)
       sheet_(Add({.size = {Theme::PanelWidth, 0}})),
       crest(sheet_.Add({.anchor = Anchors::Top})),
       panel_(sheet_.Add<Image>({.anchor = Anchors::Fill}, "ui/panel")),
-      title(AddHeader(panel_, heading, tone)),
+      header_(panel_.Add<Image>({.size = {0, HeaderHeight}, .anchor = Anchors::TopEdge, .pivot = Pivots::Top})),
+      title(header_.Add<Label>({.name = "titleText", .at = {0, 72}, .size = {730, 110}}, heading, Theme::Title)),
       body(panel_.Add<Column>(
           {.at = {0, BodyTop}, .size = {Theme::ContentWidth, 0}, .anchor = Anchors::Top, .pivot = Pivots::Top},
           Theme::Gap)) {
     panel_.BlockInput();
+    SetTone(tone);
+}
+
+void PopupFrame::SetTone(Tone tone) {
+    header_.SetSprite(tone == Tone::Blue ? "ui/panel-header" : Toned("ui/panel-header", tone));
 }
 
 Button& PopupFrame::AddCloseButton(const std::string& buttonName) {

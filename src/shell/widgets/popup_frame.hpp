@@ -14,6 +14,7 @@ public:
     Button& AddCloseButton(const std::string& buttonName = "closeButton");
     /// Over all that the panel holds so far, with its origin in the middle of the top edge.
     Node& AddForeground() { return sheet_.Add({.anchor = Anchors::Top}); }
+    void SetTone(Tone tone);
     void Arrange() override;
 
 private:
@@ -27,6 +28,7 @@ public:
 
 private:
     Image& panel_;
+    Image& header_;
 
 public:
     Label& title;

@@ -1,0 +1,69 @@
+#include "progression/offers/offer_instant_cash_popup.hpp"
+
+#include <array>
+
+#include <fmt/core.h>
+
+#include "core/game/game_controller.hpp"
+#include "core/money/money_text.hpp"
+#include "core/player/player_data.hpp"
+#include "screens/navigation/main_screen_navigation_system.hpp"
+#include "shell/ads/ads_manager.hpp"
+#include "shell/assets/color_helper.hpp"
+#include "shell/sound/sounds_manager.hpp"
+#include "shell/widgets/clicks.hpp"
+
+namespace lw {
+namespace {
+
+/// By slot id.
+constexpr std::array Sales{"25%", "60%"};
+constexpr int FirstAdSlot = 3;
+
+}  // namespace
+
+OfferInstantCashPopup::OfferInstantCashPopup(const ShopContext& context)
+    : context_(context),
+      screen_(context.hub.offerInstantCashPopup),
+      view_(BuildOfferInstantCashLayout(screen_.Root(),
+                                        DescribeOffer(OfferType::SpecialOfferInstantCash, context.services))),
+      headline_(context.services.player.InstantCashPerDayExchangeSettings()) {
+    for (const auto& settings : context.services.player.Settings().instantCashOfferExchanges) AddSlot(settings);
+    MainScreenNavigationSystem& hub = context.hub;
+    subscriptions_ += context.controller.instantCashOfferDue.Subscribe([&hub] { hub.ShowOfferInstantCashPopup(); });
+    subscriptions_ += hub.offerInstantCashPopup.OnShowCallback.Subscribe([this] { ConfigureViews(); });
+    subscriptions_ += Extension::ActionWithThrottle(view_.takeButton, [this] { TakeHeadline(); });
+    subscriptions_ += view_.closeButton.clicked.Subscribe([this] { Close(); });
+    subscriptions_ += screen_.BackgroundTapped().Subscribe([this] { screen_.OnClose(); });
+}
+
+void OfferInstantCashPopup::AddSlot(const SettingsSO::InstantCashOfferExchangeSettings& settings) {
+    const LocationType location = context_.services.player.CurrentLocation();
+    const bool isForAd = settings.id >= FirstAdSlot;
+    const SlotLayout slot =
+        BuildSlotLayout(view_.slots, fmt::format("offerSlot{}", settings.id), OfferInstantCashLayout::SlotSize,
+                        CashTone(location), isForAd ? PaidWith::Ad : PaidWith::Uranium);
+    Label& price = slot.slotButton.label;
+    price.SetStyle(price.Style().Outlined(isForAd ? ColorHelper::VioletColor : ColorHelper::DarkVioletColor));
+    if (settings.id < std::ssize(Sales)) AddSaleLabel(slot, Sales.at(settings.id));
+    slots_.emplace_back(context_, settings, settings.CreateViewInfo(location), slot);
+}
+
+void OfferInstantCashPopup::ConfigureViews() {
+    instantCashForPeriod_ = context_.controller.IdleCashFor(headline_.seconds);
+    view_.cashAmountPerDay.SetText("+" + Utils::LNToString(instantCashForPeriod_));
+}
+
+void OfferInstantCashPopup::TakeHeadline() {
+    context_.services.sounds.PlaySound(SoundEffectKey::milestone_reached);
+    context_.services.player.CurrentState().IncrementMoney(instantCashForPeriod_);
+    context_.services.player.SaveCurrentData();
+    context_.hub.ShowSuccessPurchasePopup(headline_.Showing(Utils::LNToString(instantCashForPeriod_)));
+}
+
+void OfferInstantCashPopup::Close() {
+    screen_.OnClose();
+    context_.services.ads.ShowInterstitialWithReward(EventKeys::popup_closed);
+}
+
+}  // namespace lw

@@ -1,0 +1,37 @@
+#include "progression/shop/success_purchase_layout.hpp"
+
+#include "engine/animation/animator.hpp"
+#include "engine/animation/particles.hpp"
+#include "shell/widgets/popup_frame.hpp"
+
+namespace lw {
+
+SuccessPurchaseLayout BuildSuccessPurchaseLayout(Node& root) {
+    PopupFrame& frame = AddPopupFrame(root, "", Tone::Green);
+    Label& description = AddParagraph(frame.body, "description", "", 1);
+
+    auto& plate = frame.body.Add<Image>({.size = {Theme::ContentWidth, 640}});
+    Node& stage = plate.Add({.at = {0, -32}});
+    auto& background = stage.Add<Image>({.at = {0, -20}, .size = {520, 520}});
+    background.GetAnimator().Play("turn");
+    auto& icon = stage.Add<Image>({.scale = 1.5F});
+    stage.Add<Particles>({.scale = 1.3F}, "twinkle").Play();
+    auto& amountRow = plate.Add<Row>({.at = {0, -96}, .anchor = Anchors::Bottom}, 16);
+
+    return {
+        .frame = frame,
+        .cancelButton = frame.AddCloseButton("cancelButton"),
+        .description = description,
+        .plate = plate,
+        .background = background,
+        .icon = icon,
+        .currencyIcon = amountRow.Add<Image>({.size = {104, 96}}),
+        .durationIcon = amountRow.Add<Image>({.name = "durationIcon", .size = {92, 92}}, "icons/clock"),
+        .amount = amountRow.Add<Label>({.name = "successAmount"}, "", Theme::Hero.Sized(96)),
+        .info = AddParagraph(frame.body, "info", "", 1),
+        .closeButton = frame.body.Add<TextButton>({.name = "closeButton"}, Tone::Green, ""),
+        .confetti = frame.Add<Particles>({.at = {0, -100}}, "confetti"),
+    };
+}
+
+}  // namespace lw

@@ -1,0 +1,182 @@
+#include <filesystem>
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "core/money/money_text.hpp"
+#include "core/time/dates.hpp"
+#include "play/shop_scenario.hpp"
+
+namespace lw {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr double Day = 86400;
+
+class Offer : public ShopScenario {
+protected:
+    using ShopScenario::ShopScenario;
+
+    std::string Banner() {
+        for (const char* offer : {"x2Forever", "thisMonth", "dailyDelivery", "instantCash"}) {
+            if (IsVisible(offer + std::string("Banner"))) return offer;
+        }
+        return "none";
+    }
+
+    int Dots() {
+        const auto isDot = [](const SeenNode& node) { return node.name.starts_with("bannerPoint"); };
+        return static_cast<int>(std::ranges::count_if(driver.Tree(), isDot));
+    }
+
+    /// Does something, and leaves the files as a crash between the save's write and the preferences' would.
+    void CrashBetweenTheWrites(const std::function<void()>& action, double secondsLater = 0) {
+        const auto preferences = driver.DataFolder() / "preferences.json";
+        const auto before = driver.DataFolder() / "preferences.before";
+        driver.Game().FinishFileWork();
+        std::filesystem::copy_file(preferences, before);
+        action();
+        driver.Game().FinishFileWork();
+        driver.Kill();
+        std::filesystem::rename(before, preferences);
+        driver.clock.Advance(std::chrono::duration<double>(secondsLater));
+        driver.Start();
+        ReturnToFloor();
+    }
+};
+
+TEST_F(Offer, TheCarouselComesWithTheBottomPanelAndTurnsEveryFiveSeconds) {
+    StartAs({.rocketStages = 0});
+    EXPECT_EQ(Banner(), "none");
+    State().isFirstRocketStageBuilt = true;
+    Player().CheckBottomPanelStatus();
+    Wait(0.5);
+    EXPECT_EQ(Dots(), 4);
+    for (const std::string offer : {"x2Forever", "thisMonth", "dailyDelivery", "instantCash", "x2Forever"}) {
+        EXPECT_EQ(Banner(), offer);
+        Shot("banner-" + offer);
+        Press(offer + "Banner");
+        EXPECT_THAT(TextOf(offer + "TakeButton"), testing::HasSubstr("FREE"));
+        Shot("offer-" + offer);
+        driver.Tap(Vec2{8, 1100});
+        Wait(4.6);
+    }
+}
+
+TEST_F(Offer, X2ForeverDoublesTheIncomeForGoodAndIsNotOfferedAgain) {
+    StartAs();
+    const LargeNumber plain = Income();
+    Press("shopButton");
+    Press("x2ForeverOfferButton");
+    Press("x2ForeverTakeButton");
+    EXPECT_EQ(TextOf("successAmount"), "Forever");
+    EXPECT_FALSE(IsVisible("x2ForeverTakeButton"));
+    EXPECT_EQ(Reported("x2_forever_use").size(), 1);
+
+    Restart();
+    ReturnToFloor();
+    EXPECT_NEAR(Ratio(Income(), plain), 2, 0.001);
+    EXPECT_EQ(Dots(), 3);
+    Main().hub.ShowX2ForeverOfferScreen();
+    EXPECT_FALSE(Main().hub.AnyActiveScreen());
+}
+
+TEST_F(Offer, TheMonthOfferShowsItsCashAndThenItsUranium) {
+    StartAs();
+    const LargeNumber plain = Income();
+    Press("shopButton");
+    EXPECT_EQ(TextOf("thisMonthTimeLeft"), "17d 11h 59m");
+    EXPECT_NEAR(CashFromTapping("thisMonthTakeButton", plain * 14400), 1, 0.01);
+    EXPECT_EQ(TextOf("successAmount"), Utils::LNToString(plain * 14400));
+    EXPECT_NEAR(Ratio(Income(), plain), 4, 0.001);
+    Main().hub.ShowSuccessPurchasePopup(Player().DailyDeliverySettings().Showing("1"));
+    CloseTopPopup();
+    EXPECT_EQ(TextOf("successAmount"), "2500");
+    DismissPopups(driver);
+    EXPECT_EQ(Uranium(), 2500);
+    EXPECT_FALSE(IsVisible("thisMonthTakeButton"));
+}
+
+TEST_F(Offer, ACrashBetweenTheTwoFilesNeitherLosesNorRepeatsAReward) {
+    StartAs();
+    Press("shopButton");
+    CrashBetweenTheWrites([this] { Tap("thisMonthTakeButton"); }, 8 * Day);
+    EXPECT_EQ(Uranium(), 2500);
+    EXPECT_EQ(Dots(), 3);
+
+    Press("shopButton");
+    CrashBetweenTheWrites([this] { Tap("dailyDeliveryTakeButton"); });
+    EXPECT_EQ(Uranium(), 2500 + 3200);
+    EXPECT_EQ(Dots(), 2);
+
+    driver.clock.Advance(std::chrono::days(40));
+    CrashBetweenTheWrites([this] { Main().controller.dailyDelivery.Claim(); });
+    EXPECT_EQ(Uranium(), 2500 + 3200 + 29 * 200);
+    EXPECT_EQ(Dots(), 3);
+}
+
+TEST_F(Offer, TheMonthOfferRunsOutOnlyIfTheGameIsRunningThen) {
+    StartAs();
+    Restart(20 * Day);
+    ReturnToFloor();
+    Main().hub.ShowThisMonthOfferScreen();
+    driver.clock.Set(Utils::GetEndOfMonth(driver.clock.UtcNow()) - 3s);
+    Wait(2);
+    EXPECT_TRUE(IsTappable("thisMonthTakeButton"));
+    Wait(2.1);
+    EXPECT_FALSE(IsVisible("thisMonthTakeButton"));
+    EXPECT_TRUE(Game().prefs.IsThisMonthOfferPurchased());
+    EXPECT_EQ(Uranium(), 0);
+}
+
+TEST_F(Offer, TheDailyDeliveryPaysThroughItsLastDayAndCanThenBeTakenAgain) {
+    StartAs();
+    Press("shopButton");
+    Press("dailyDeliveryTakeButton");
+    EXPECT_EQ(TextOf("successAmount"), "3200");
+    EXPECT_EQ(TextOf("titleText"), "Daily delivery");
+    EXPECT_EQ(TextOf("closeButton"), "OK");
+    Wait(0.5);
+    Shot("success-daily");
+
+    for (int day = 0; const int daysLater : {0, 1, 2, 25, 1}) {
+        day += daysLater;
+        Restart(daysLater * Day);
+        ReturnToFloor();
+        EXPECT_EQ(Uranium(), 3200 + 200 * day);
+        EXPECT_EQ(Dots(), day == 29 ? 4 : 3) << "day " << day;
+    }
+    Press("shopButton");
+    Press("dailyDeliveryTakeButton");
+    EXPECT_EQ(Uranium(), 2 * 3200 + 29 * 200);
+    CloseTopPopup();
+    Press("x2ForeverTakeButton");
+    EXPECT_EQ(TextOf("titleText"), "Congratulations!");
+}
+
+TEST_F(Offer, InstantCashComesUpByItselfAndItsHeadlineKeepsTheAmountOfTheShow) {
+    StartAs();
+    Wait(590);
+    DismissPopups(driver);
+    EXPECT_FALSE(IsVisible("offerInstantCashPopup"));
+    WaitUntilTappable("instantCashTakeButton", 12);
+    EXPECT_EQ(TextOf("offerSlot0Sale"), "25%");
+    EXPECT_EQ(TextOf("offerSlot1Sale"), "60%");
+
+    const LargeNumber headline = Income() * 300;
+    Main().controller.AddBoosterToState(2, 600, BoosterType::Profit, false, true);
+    for (int take = 0; take < 2; ++take) {
+        EXPECT_NEAR(CashFromTapping("instantCashTakeButton", headline), 1, 0.1);
+        EXPECT_EQ("+" + TextOf("successAmount"), TextOf("cashAmountPerDay"));
+        CloseTopPopup();
+    }
+
+    WatchAd("offerSlot3Button");
+    WaitFor("successAmount");
+    EXPECT_EQ(TextOf("successAmount"), Utils::LNToString(headline * 4));
+    EXPECT_EQ(Reported("instant_cash_use").at(0)["type"], "MINS_10");
+}
+
+}  // namespace
+}  // namespace lw

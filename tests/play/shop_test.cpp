@@ -1,0 +1,175 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "core/money/money_text.hpp"
+#include "play/shop_scenario.hpp"
+
+namespace lw {
+namespace {
+
+using nlohmann::json;
+
+using Shop = ShopScenario;
+
+struct Good {
+    std::string slot;
+    int price;
+    std::string spentOn;
+    /// The popup that hands it over.
+    std::string popup = "successPurchasePopup";
+};
+
+void PrintTo(const Good& good, std::ostream* out) {
+    *out << good.slot;
+}
+
+class ShopGood : public ShopScenario, public testing::WithParamInterface<Good> {};
+
+TEST_P(ShopGood, IsSoldOnlyWhenTheUraniumCoversItsPrice) {
+    const Good& good = GetParam();
+    const std::string button = good.slot + "Button";
+    StartAs({.uranium = good.price - 1});
+    Press("shopButton");
+    if (good.slot.starts_with("offer"))
+        PressInShop("viewButton");
+    else
+        ScrollTo(button);
+    EXPECT_EQ(TextOf(button), std::to_string(good.price));
+    EXPECT_FALSE(IsTappable(button));
+    driver.Tap(button);
+    EXPECT_EQ(Uranium(), good.price - 1);
+
+    for (const int spare : {0, 7}) {
+        Player().IncrementRocketCoins(good.price + spare - Uranium());
+        Press(button);
+        EXPECT_EQ(Uranium(), spare);
+        EXPECT_TRUE(IsVisible(good.popup));
+        CloseTopPopup();
+        driver.clock.Advance(std::chrono::hours(1));
+    }
+    const auto spent = Reported("spent_uranium");
+    ASSERT_EQ(spent.size(), 2);
+    EXPECT_EQ(spent[0]["amount"], std::to_string(good.price));
+    EXPECT_EQ(spent[0]["source"], good.spentOn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Every, ShopGood,
+    testing::Values(Good{"cashSlot0", 60, "instant_cash_bought"}, Good{"cashSlot1", 200, "instant_cash_bought"},
+                    Good{"cashSlot2", 1000, "instant_cash_bought"}, Good{"offerSlot0", 150, "instant_cash_bought"},
+                    Good{"offerSlot1", 400, "instant_cash_bought"}, Good{"offerSlot2", 60, "instant_cash_bought"},
+                    Good{"boosterSlot0", 100, "time_booster_bought"}, Good{"boosterSlot1", 180, "time_booster_bought"},
+                    Good{"boosterSlot2", 360, "time_booster_bought"},
+                    Good{"shopEgg0", 100, "egg_bought", "eggIncubatorPopup"},
+                    Good{"shopEgg1", 250, "egg_bought", "eggIncubatorPopup"},
+                    Good{"shopEgg2", 600, "egg_bought", "eggIncubatorPopup"},
+                    Good{"shopEgg3", 1500, "egg_bought", "blackHoleIncubatorPopup"}),
+    [](const auto& test) { return test.param.slot; });
+
+TEST_F(Shop, InstantCashFollowsTheIncomeAndPaysWhatItShows) {
+    StartAs({.uranium = 300});
+    Press("addCashButton");
+    const LargeNumber hour = Income() * 3600;
+    EXPECT_EQ(TextOf("cashSlot0Amount"), "+" + Utils::LNToString(hour));
+    Main().controller.AddBoosterToState(2, 600, BoosterType::Profit, false, true);
+    const std::string doubled = Utils::LNToString(hour * 2);
+    EXPECT_EQ(TextOf("cashSlot0Amount"), "+" + doubled);
+    Shot("shop-cash");
+
+    EXPECT_NEAR(CashFromTapping("cashSlot0Button", hour), 2, 0.01);
+    EXPECT_EQ(TextOf("successAmount"), doubled);
+    EXPECT_FALSE(IsVisible("durationIcon"));
+    Shot("success-cash");
+    const json used = Reported("instant_cash_use").at(0);
+    EXPECT_EQ(used["amount"], doubled);
+    EXPECT_EQ(used["type"], "HOUR_1");
+}
+
+TEST_F(Shop, BoostersAddUpAndBlockTheirSlotForAnHourOverARestart) {
+    StartAs({.uranium = 1000});
+    const LargeNumber plain = Income();
+    Press("shopButton");
+    PressInShop("boosterSlot1Button");
+    EXPECT_EQ(TextOf("successAmount"), "1 hour");
+    EXPECT_TRUE(IsVisible("durationIcon"));
+    Shot("success-booster");
+    CloseTopPopup();
+    Tap("boosterSlot0Button");
+    EXPECT_EQ(TextOf("boosterSlot0TimeLeft"), "1h 0m 0s");
+    EXPECT_NEAR(Ratio(Income(), plain), 8, 0.001);
+    EXPECT_EQ(Reported("time_busters_use").at(1)["type"], "3");
+
+    CrashAndRestart(3500);
+    ReturnToFloor();
+    Press("shopButton");
+    ScrollTo("boosterSlot2Button");
+    Shot("shop-boosters");
+    EXPECT_EQ(Uranium(), 720);
+    EXPECT_FALSE(IsVisible("boosterSlot0Button"));
+    driver.clock.Advance(std::chrono::seconds(100));
+    Wait(1.1);
+    EXPECT_TRUE(IsTappable("boosterSlot0Button"));
+    EXPECT_NEAR(Ratio(Income(), plain), 1, 0.001);
+}
+
+TEST_F(Shop, UraniumComesForAnAdOrForFree) {
+    StartAs();
+    Press("addRocketCoinsButton");
+    Shot("shop-uranium");
+    WatchAd("uraniumSlot0Button");
+    Wait(4);
+    EXPECT_EQ(Uranium(), 20);
+    DismissPopups(driver);
+
+    EXPECT_EQ(TextOf("uraniumSlot2Button"), "FREE");
+    Press("uraniumSlot2Button");
+    EXPECT_EQ(TextOf("successAmount"), "10");
+    const auto got = Reported("got_uranium");
+    ASSERT_EQ(got.size(), 2);
+    EXPECT_EQ(got[0]["amount"], "20");
+    EXPECT_EQ(got[1]["source"], "shop");
+    CrashAndRestart();
+    AwaitMainScene();
+    EXPECT_EQ(Uranium(), 30);
+}
+
+TEST_F(Shop, AnEggBoughtUnderTheAnimationLockOutlivesACrash) {
+    StartAs({.uranium = 250});
+    Press("shopButton");
+    ScrollTo("shopEgg1Button");
+    Shot("shop-eggs");
+    // A popup that is on its way in holds the lock; the finger must get past it.
+    Main().hub.ShowSettingsPopup();
+    Main().hub.settingsPopup.Root().catchesHits = false;
+    Tap("shopEgg1Button");
+    EXPECT_EQ(Reported("received_egg").at(0)["egg_type"], "Epic");
+    EXPECT_TRUE(Reported("egg_incubator_popup_open").empty());
+
+    CrashAndRestart();
+    ReturnToFloor();
+    EXPECT_EQ(Uranium(), 0);
+    EXPECT_EQ(Reported("egg_incubator_popup_open").size(), 1);
+}
+
+TEST_F(Shop, ScrollsToTheSectionAskedForAndByDrag) {
+    StartAs();
+    Press("addRocketCoinsButton");
+    EXPECT_TRUE(IsTappable("uraniumSlot1Button"));
+    EXPECT_FALSE(IsVisible("instantCashHeader"));
+    Press("addCashButton");
+    Wait(0.5);
+    const float top = Seen("instantCashHeader").area.y;
+    EXPECT_NEAR(top, 132, 2);
+
+    const Vec2 start = Seen("cashSlot1Amount").area.Center();
+    driver.Drag(start, start + Vec2{0, 200});
+    EXPECT_NEAR(Seen("instantCashHeader").area.y, top + 200, 15);
+
+    Press("buildButton");
+    Press("shopButton");
+    EXPECT_TRUE(IsTappable("x2ForeverTakeButton"));
+    Shot("shop-top");
+}
+
+}  // namespace
+}  // namespace lw
