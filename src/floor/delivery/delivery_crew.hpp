@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "floor/delivery/delivery_man_presenter.hpp"
+#include "floor/carriers/delivery_man_presenter.hpp"
 
 namespace lw {
 

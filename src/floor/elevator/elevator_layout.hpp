@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "floor/delivery/carrier_presenter.hpp"
+#include "floor/carriers/carrier_presenter.hpp"
 
 namespace lw {
 

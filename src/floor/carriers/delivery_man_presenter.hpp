@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/signals/signal.hpp"
-#include "floor/delivery/delivery_man_layout.hpp"
+#include "floor/carriers/delivery_man_layout.hpp"
 
 namespace lw {
 

@@ -1,4 +1,4 @@
-#include "floor/delivery/carrier_presenter.hpp"
+#include "floor/carriers/carrier_presenter.hpp"
 
 #include "core/delivery/porter.hpp"
 #include "core/player/player_data.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "floor/delivery/carrier_presenter.hpp"
+#include "floor/carriers/carrier_presenter.hpp"
 
 namespace lw {
 

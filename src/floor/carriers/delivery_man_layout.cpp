@@ -1,4 +1,4 @@
-#include "floor/delivery/delivery_man_layout.hpp"
+#include "floor/carriers/delivery_man_layout.hpp"
 
 #include "engine/animation/particles.hpp"
 #include "engine/animation/rig.hpp"
@@ -16,6 +16,9 @@ constexpr float ShopEndX = 385;
 constexpr float WarehouseEndX = 610;
 constexpr float TrolleyX = 60;
 constexpr float SignY = -178;
+/// Each further man walks a little nearer and has his signs higher, so that none covers another's.
+constexpr float LaneWidth = 8;
+constexpr float SignSpacing = 74;
 
 }  // namespace
 
@@ -32,17 +35,18 @@ void DeliveryManLayout::Face(bool towardsShop) const {
 
 DeliveryManLayout LayOutDeliveryMan(Node& layer, const AssetsProvider& art, int index) {
     const std::string number = index == 0 ? "" : std::to_string(index + 1);
-    const Vec2 feet{0, FloorGeometry::GroundY + (index == 0 ? 0.0F : 8.0F)};
+    const Vec2 feet{0, FloorGeometry::GroundY + LaneWidth * static_cast<float>(index)};
+    const float signY = SignY - (LaneWidth + SignSpacing) * static_cast<float>(index);
     Node& root = layer.Add({.name = "deliveryMan" + number, .at = feet, .size = {260, 190}, .pivot = Pivots::Bottom});
     root.culled = true;
     auto& dust = root.Add<Particles>({.at = {0, -8}}, "footfall");
     auto& skeleton = root.Add<Rig>({.name = "deliveryManSkeleton" + number}, art.Rig("people/delivery-man"));
-    Node& trolley = root.Add({.at = {0, SignY}});
-    auto& bubble = trolley.Add<MoneyBubble>({}, art.CashIcon(), "amountMoneyText" + number);
+    Node& trolley = root.Add({.at = {0, signY}});
+    auto& bubble = trolley.Add<MoneyBubble>({}, art.CashIcon(), "deliveryManAmountText" + number);
     auto& bar = trolley.Add<ProgressBarHelper>(
         {.name = "deliveryManProgressBar" + number, .at = {0, 36}, .size = {140, 30}, .visible = false}, Tone::Green);
-    auto& paid = root.Add<Label>({.name = "factMoneyText" + number, .at = {-TrolleyX, SignY}, .visible = false}, "",
-                                 Theme::Heading.Colored(ColorHelper::GetCashColor(art.Location())));
+    auto& paid = root.Add<Label>({.name = "factMoneyText" + number, .at = {-TrolleyX, signY - 30}, .visible = false},
+                                 "", Theme::Heading.Colored(ColorHelper::GetCashColor(art.Location())));
     Node& hint = AddHint(root, "deliveryManTutorialReminder" + number, {-TrolleyX, -190});
     return {{root, bar, hint}, skeleton, dust, trolley, bubble, paid};
 }

@@ -1,4 +1,4 @@
-#include "floor/delivery/delivery_man_presenter.hpp"
+#include "floor/carriers/delivery_man_presenter.hpp"
 
 #include <array>
 

@@ -1,0 +1,248 @@
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "app/project_context_installer.hpp"
+#include "core/money/money_text.hpp"
+#include "core/state/global_constant.hpp"
+#include "engine/animation/rig.hpp"
+#include "floor/delivery/delivery_presenter.hpp"
+#include "floor/elevator/porter_presenter.hpp"
+#include "floor/floor_geometry.hpp"
+#include "play/game_scenario.hpp"
+
+namespace lw {
+namespace {
+
+TEST(LoadDisplays, FillStepByStepAndStayFullBeyondTheCapacity) {
+    struct Case {
+        LargeNumber amount;
+        int cabRows, gaugeSegments;
+    };
+    const Case cases[]{{0, 0, 0},   {1e-9, 1, 1}, {99, 1, 1},  {100, 2, 1}, {120, 2, 2},  {200, 2, 2},
+                       {204, 3, 3}, {300, 3, 3},  {301, 4, 3}, {304, 4, 4}, {1e15, 4, 4}, {1e300, 4, 4}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(CabRowsFor(c.amount, 400), c.cabRows) << c.amount.ToString();
+        EXPECT_EQ(GaugeSegmentsFor(c.amount, 400), c.gaugeSegments) << c.amount.ToString();
+    }
+    EXPECT_EQ(CabRowsFor(1, 0), 4);
+    EXPECT_EQ(GaugeSegmentsFor(1, 0), 4);
+}
+
+class DeliveryArea : public GameScenario {
+protected:
+    /// One line that produces nothing, so that only the test puts money on the road.
+    void StartQuiet(const std::function<void(GameState&)>& adjust = [](GameState&) {}) {
+        StartAs({.lines = 1, .adjust = [&](GameState& state) {
+                     state.catwalkStates.front().is_auto = false;
+                     adjust(state);
+                 }});
+        WaitUntil("the elevator to rest", [&] { return Elevator().GetStateName() == StateNames::Idle; });
+    }
+
+    /// The tutorial just after the shop's manager was hired.
+    void StartWithManualElevator() {
+        StartQuiet([](GameState& state) {
+            state.isTutorialFinished = state.porterState.is_auto = state.isFirstRocketStageBuilt = false;
+            state.tutorialPhase = 1;
+            state.tutorialStep.Set(TutorialSteps::HardFirstPartFinish);
+        });
+    }
+
+    Porter& Elevator() { return Main().delivery.GetElevator(); }
+    Porter& FirstMan() { return Main().delivery.DeliveryManPorters().front(); }
+
+    /// Also finds what is off screen.
+    template <class T = Node>
+    T& NodeNamed(std::string_view name) {
+        Node* found = nullptr;
+        Main().project.stage.Walk([&](Node& node, const Stage::Sight&) {
+            if (node.name == name) found = &node;
+            return true;
+        });
+        if (!found) throw DriverError(fmt::format("nothing is named {}", name));
+        return dynamic_cast<T&>(*found);
+    }
+
+    std::string_view AnimationOf(std::string_view name) { return NodeNamed<Rig>(name).CurrentAnimation(); }
+};
+
+TEST_F(DeliveryArea, MoneyRidesUpTheShaftAndIsWheeledToTheShop) {
+    StartQuiet();
+    EXPECT_FALSE(IsVisible("shopCapacity1"));
+    State().catwalkStates.front().IncrementMoney(150);
+    WaitFor("btnDownActive");
+    WaitFor("elevatorProgressBar");
+    EXPECT_FALSE(IsVisible("btnDownActive"));
+    EXPECT_NEAR(NodeNamed("elevator").position.y, FloorGeometry::ToPixels({0, -0.388F - 4.885F}).y, 0.01);
+
+    WaitFor("btnUpActive");
+    EXPECT_EQ(TextOf("porterAmountMoneyText"), "150");
+    WaitFor("deliveryManProgressBar");
+    EXPECT_EQ(TextOf("warehouseAmountText"), "150");
+    EXPECT_TRUE(IsVisible("shopCapacity2"));
+    EXPECT_FALSE(IsVisible("shopCapacity3"));
+    const float atWarehouse = Seen("deliveryMan").area.x;
+
+    WaitFor("deliveryManAmountText");
+    EXPECT_EQ(AnimationOf("deliveryManSkeleton"), "walk_cycle");
+    WaitFor("factMoneyText");
+    Wait(0.2);
+    Shot("delivered");
+    EXPECT_LT(Seen("deliveryMan").area.x, atWarehouse);
+    EXPECT_EQ(TextOf("factMoneyText"), "+" + Utils::LNToString(State().Money()));
+    EXPECT_EQ(AnimationOf("shopOwner"), "throwMoney");
+    Wait(1);
+    EXPECT_FALSE(IsVisible("factMoneyText"));
+    EXPECT_EQ(AnimationOf("shopOwner"), "idle");
+    EXPECT_EQ(AnimationOf("deliveryManSkeleton"), "walk_cycle_back");
+}
+
+TEST_F(DeliveryArea, AfterTheTutorialOnlyTheCabAnswersATap) {
+    StartQuiet();
+    driver.Tap("deliveryMan");
+    EXPECT_EQ(TimesHeard("character_tap"), 0);
+    EXPECT_TRUE(Reported("deliveryman_clicked").empty());
+    Tap("elevator");
+    WaitFor("btnDownActive", 0.2);
+    EXPECT_EQ(TimesHeard("character_tap"), 1);
+    EXPECT_EQ(Reported("elevator_clicked").size(), 1U);
+}
+
+TEST_F(DeliveryArea, TheViewsStandStillThroughTimeAwayAndThenCatchUp) {
+    StartAs();
+    for (const double seconds : {61, 47, 33, 52}) {
+        Wait(0.4);
+        const std::string_view before = AnimationOf("deliveryManSkeleton");
+        int changes = 0;
+        const Subscription watch = FirstMan().CurrentStateName.Changed().Subscribe([&] {
+            if (FirstMan().IsSimulating()) changes += AnimationOf("deliveryManSkeleton") != before;
+        });
+        driver.Away(seconds);
+        EXPECT_EQ(changes, 0);
+        EXPECT_EQ(TextOf("porterAmountMoneyText"), Utils::LNToString(Elevator().State().porterMoney.Get()));
+        EXPECT_EQ(IsVisible("btnUpActive"), Elevator().IsGoHome());
+        EXPECT_EQ(AnimationOf("deliveryManSkeleton") == "walk_cycle", FirstMan().IsGoHome());
+    }
+}
+
+TEST_F(DeliveryArea, PricesAndArrowsFollowTheCashTheDiscountAndTheLevel) {
+    StartQuiet();
+    const LargeNumber price = Elevator().GetUpgradeCostPrice(1, false);
+    State().playerMoney.Set(price - 10);
+    EXPECT_FALSE(IsVisible("liftLevelUpArrow"));
+    State().playerMoney.Set(price);
+    EXPECT_TRUE(IsVisible("liftLevelUpArrow"));
+
+    State().playerMoney.Set(price / 2);
+    Game().prefs.SaveDiscountUpgradeBoosterActive(true);
+    State().discountUpgradeState.Set(BadgeState::active);
+    EXPECT_EQ(TextOf("warehouseUpgradeCostText"), Utils::LNToString(price / 4));
+    EXPECT_EQ(TextOf("shopUpgradeCostText"), Utils::LNToString(FirstMan().GetUpgradeCostPrice(1, true)));
+    EXPECT_TRUE(IsVisible("liftLevelUpArrow"));
+    Game().prefs.SaveDiscountUpgradeBoosterActive(false);
+    State().discountUpgradeState.Set(BadgeState::waiting);
+    EXPECT_EQ(TextOf("warehouseUpgradeCostText"), Utils::LNToString(price));
+    EXPECT_FALSE(IsVisible("liftLevelUpArrow"));
+
+    Main().delivery.UpgradeMainPorterToNextLevel(GlobalConstant::PorterMaxLevel - 1);
+    State().playerMoney.Set(Elevator().GetUpgradeCostPrice(1, false) * 2);
+    EXPECT_EQ(TextOf("warehouseLevelText"), "Level 1500");
+    EXPECT_FALSE(IsVisible("liftLevelUpArrow"));
+    EXPECT_TRUE(IsVisible("shopLevelUpArrow"));
+}
+
+TEST_F(DeliveryArea, ASecondManJoinsWithAFanfareAndKeepsHisPlaceOverARestart) {
+    StartQuiet();
+    const float alone = NodeNamed("deliveryMan").position.x;
+    Main().delivery.UpgradeDeliveryManToNextLevel(60);
+    EXPECT_EQ(TimesHeard("milestone_reached"), 1);
+    const auto expectSideBySide = [&] {
+        EXPECT_FLOAT_EQ(NodeNamed("deliveryMan").position.x, alone - 40);
+        EXPECT_FLOAT_EQ(NodeNamed("deliveryMan2").position.x, alone + 40);
+    };
+    expectSideBySide();
+    Restart();
+    AwaitMainScene();
+    expectSideBySide();
+}
+
+TEST_F(DeliveryArea, AnIdleCabAsksForATapASecondAfterTheLineHasMoney) {
+    StartWithManualElevator();
+    Wait(2);
+    EXPECT_FALSE(IsVisible("elevatorTutorialReminder"));
+    State().catwalkStates.front().IncrementMoney(5);
+    Wait(0.9);
+    EXPECT_FALSE(IsVisible("elevatorTutorialReminder"));
+    WaitFor("elevatorTutorialReminder", 0.2);
+    Shot("cab-reminder");
+    Tap("elevator");
+    Wait(10);
+    EXPECT_FALSE(IsVisible("elevatorTutorialReminder"));
+}
+
+TEST_F(DeliveryArea, TheElevatorsManagerIsOfferedAtHisPriceAndAgainAfterAKillInThePopup) {
+    StartWithManualElevator();
+    const LargeNumber price = Player().CurrentGameSettings().warehouseManagerPrice;
+    State().IncrementMoney(price - 1);
+    EXPECT_FALSE(IsVisible("warehouseManagerPresenter"));
+    State().IncrementMoney(1);
+    Wait(0.5);
+    Shot("manager-offered");
+    Press("warehouseManagerPresenter");
+    Player().ForceSaveCurrentData();
+    Wait(0.5);
+
+    CrashAndRestart();
+    AwaitMainScene();
+    Press("warehouseManagerPresenter");
+    Press("hireButton");
+    EXPECT_TRUE(Elevator().State().is_auto);
+    EXPECT_TRUE(State().Money().IsZero());
+    EXPECT_EQ(State().tutorialStep.Get(), TutorialSteps::UnlockCatwalkManager);
+    const auto hires = Reported("hired_manager");
+    ASSERT_EQ(hires.size(), 1U);
+    EXPECT_EQ(hires[0]["building_type"], "warehouse");
+}
+
+TEST_F(DeliveryArea, OneAlligatorWakesAtOnceAndAnswersTapsOnlyWhileAwake) {
+    StartFresh();
+    std::vector<Rig*> awake;
+    Wait(0.1);
+    for (const char* name : {"leftAlligator", "rightAlligator", "swimmingAlligator"}) {
+        if (auto& alligator = NodeNamed<Rig>(name); alligator.TrackTime() > 0) awake.push_back(&alligator);
+    }
+    ASSERT_EQ(awake.size(), 1U);
+    const auto growlsAfterTapAt = [&](float seconds) {
+        WaitUntil("the moment", [&] { return awake[0]->TrackTime() >= seconds; });
+        awake[0]->Events().tapped.Emit({});
+        return TimesHeard("creature");
+    };
+    EXPECT_EQ(growlsAfterTapAt(0.8F), 0);
+    EXPECT_EQ(growlsAfterTapAt(3), 1);
+    EXPECT_EQ(growlsAfterTapAt(3.1F), 1);
+    EXPECT_EQ(growlsAfterTapAt(6.5F), 1);
+    WaitUntil(
+        "it to wake again", [&] { return awake[0]->TrackTime() < 1; }, 1200);
+}
+
+TEST_F(DeliveryArea, DeliveriesRunWithEveryToolAndOnTheMoon) {
+    StartQuiet();
+    const auto deliver = [&](int tool) {
+        State().currentToolType.Set(tool);
+        State().DeliveryState.IncrementMoney(10);
+        WaitFor("deliveryManAmountText");
+        EXPECT_EQ(AnimationOf("deliveryManSkeleton"), "walk_cycle");
+        WaitUntilGone("deliveryManAmountText");
+    };
+    for (int tool = 0; tool <= GlobalConstant::MaxToolLevel; ++tool) deliver(tool);
+    Game().locationSwitcher.SwitchTo(LocationType::Moon);
+    Wait(1);
+    AwaitMainScene();
+    DismissPopups(driver);
+    deliver(3);
+    Wait(0.2);
+    Shot("moon-floor");
+}
+
+}  // namespace
+}  // namespace lw
