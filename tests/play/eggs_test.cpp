@@ -305,6 +305,10 @@ TEST_F(Workers, StandRarestFirstAndLightTheTabsBadge) {
     Wait(1);
     EXPECT_TRUE(IsVisible("workerSlot39"));
     Shot("workers-end");
+    for (int i = 0; i < 4; ++i) driver.Drag({280, 300}, {280, 1000});
+    Wait(1);
+    Press("moreEggsButton");
+    EXPECT_FALSE(IsVisible("workersScroll"));
 }
 
 TEST_F(Workers, ALevelTakesBothItsCashAndItsCards) {

@@ -13,8 +13,8 @@ constexpr int SlotsAmount = 3;
 
 }  // namespace
 
-CardsSlotPresenter::CardsSlotPresenter(const Services& services, Node& rows)
-    : root_(AddCardsRow(rows)), reveal_(services, BuildCardsRowLayout(root_)) {}
+CardsSlotPresenter::CardsSlotPresenter(const Services& services, const IncubatorLayout& incubator)
+    : root_(AddCardsRow(incubator.cards)), reveal_(services, BuildCardsRowLayout(root_, incubator.hatchery)) {}
 
 void CardsSlotPresenter::OnSpawned(const CardGrant& grant) {
     root_.visible = true;
@@ -31,7 +31,7 @@ BlackHoleIncubatorPopup::BlackHoleIncubatorPopup(const Services& services, MainS
     : services_(services),
       screen_(hub.blackHoleIncubatorPopup),
       view_(BuildBlackHoleIncubatorLayout(screen_.Root(), services.art)),
-      cardSlots_(SlotsAmount, [this](auto&) { return std::make_unique<CardsSlotPresenter>(services_, view_.cards); }) {
+      cardSlots_(SlotsAmount, [this](auto&) { return std::make_unique<CardsSlotPresenter>(services_, view_); }) {
     subscriptions_ += screen_.OnShowCallback.Subscribe([this] { OnShow(); });
     subscriptions_ += screen_.OnHideCallback.Subscribe([this] { OnHide(); });
     subscriptions_ += view_.mainButton.clicked.Subscribe([this] { Claim(); });

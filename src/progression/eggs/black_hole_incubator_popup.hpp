@@ -11,7 +11,7 @@ class MainScreenNavigationSystem;
 /// One pooled row of the black-hole incubator. It takes its place below the rows that are shown.
 class CardsSlotPresenter : Pinned {
 public:
-    CardsSlotPresenter(const Services& services, Node& rows);
+    CardsSlotPresenter(const Services& services, const IncubatorLayout& incubator);
 
     void OnSpawned(const CardGrant& grant);
     void OnDespawned();

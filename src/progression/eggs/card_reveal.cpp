@@ -1,6 +1,6 @@
 #include "progression/eggs/card_reveal.hpp"
 
-#include <cmath>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -24,7 +24,8 @@ constexpr float AmountTime = 1;
 constexpr float BarTime = 1.6F;
 constexpr float CounterTime = 2.2F;
 
-constexpr float LeapSeconds = 0.5F;
+constexpr float LeapSeconds = 0.55F;
+constexpr float FillSeconds = 0.5F;
 constexpr float CounterSeconds = 1;
 
 float CardsBefore(const CardGrant& grant) {
@@ -67,10 +68,13 @@ void CardReveal::ConfigureViews(const CardGrant& grant) {
 }
 
 void CardReveal::AddWorker(RevealSequence& sequence) {
-    view_.workerIcon.position = view_.workerStart;
+    const auto leap = [this](float t) {
+        view_.workerIcon.SetCanvasPosition(view_.egg.CanvasPosition());
+        view_.workerIcon.position = Lerp(view_.workerIcon.position, view_.workerRest, t);
+    };
     view_.workerImage.GetAnimator().Stop();
     sequence.ScaleIn(WorkerTime, view_.workerIcon)
-        .At(WorkerTime, MoveTo(view_.workerIcon, view_.workerRest, LeapSeconds, Ease::OutBack))
+        .At(WorkerTime, Animate(LeapSeconds, leap, Ease::OutQuad))
         .At(AmountTime, [this] { view_.workerImage.GetAnimator().Play("rejoice"); });
 }
 
@@ -94,7 +98,7 @@ void CardReveal::AddCounter(RevealSequence& sequence, const CardGrant& grant) {
     sequence.ScaleIn(BarTime, view_.background)
         .ScaleIn(BarTime, view_.levelText)
         .ScaleIn(BarTime, view_.cardsProgress)
-        .At(BarTime, Animate(LeapSeconds, fillUp, Ease::OutQuad))
+        .At(BarTime, Animate(FillSeconds, fillUp, Ease::OutQuad))
         .At(CounterTime, Animate(CounterSeconds, count))
         .At(CounterTime + CounterSeconds, [this] { view_.sparks.Play(); });
 }

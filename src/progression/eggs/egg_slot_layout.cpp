@@ -11,7 +11,7 @@ namespace {
 
 constexpr Vec2 SlotSize{336, 530};
 constexpr Vec2 NestAt{0, 8};
-constexpr Vec2 EggAt = NestAt + Vec2{0, -60};
+constexpr Vec2 EggAt = NestAt + Vec2{0, -50};
 constexpr Vec2 HeadingAt{0, -214};
 constexpr Vec2 TimeAt{0, 100};
 constexpr Vec2 ButtonAt{0, 192};
@@ -24,7 +24,7 @@ Node& AddEmptyLook(Node& slot, const AssetsProvider& art) {
     look.Add<Label>({.at = HeadingAt, .size = TextRoom}, "Empty", Theme::Tag.Colored(Theme::LightBlue));
     look.Add<Image>({.at = NestAt}, art.Sprite("eggs/nest-back"));
     look.Add<Image>({.at = NestAt}, art.EggIcons().foreground);
-    look.Add<Image>({.at = EggAt + Vec2{0, -36}, .scale = 0.9F}, "icons/question").GetAnimator().Play("float");
+    look.Add<Image>({.at = EggAt + Vec2{0, -46}, .scale = 0.9F}, "icons/question").GetAnimator().Play("float");
     look.Add<Label>({.at = TimeAt, .size = TextRoom}, "Random egg", Theme::Tag.Sized(32));
     return look;
 }
@@ -47,7 +47,7 @@ EggSlotLayout BuildEggSlotLayout(Node& list, int id, const AssetsProvider& art) 
     auto& backgroundImage = full.Add<Image>({.anchor = Anchors::Fill});
     auto& shine = AddShine(full);
     full.Add<Image>({.at = NestAt}, art.Sprite("eggs/nest-back"));
-    auto& eggIcon = full.Add<Image>({.at = EggAt, .scale = 1.5F});
+    auto& eggIcon = full.Add<Image>({.at = EggAt, .scale = 1.36F});
     full.Add<Image>({.at = NestAt}, art.EggIcons().foreground);
     full.Add<Image>({.at = TimeAt, .size = {ButtonSize.x, 66}}, "ui/pill", 0.8F);
     auto& prompt = full.Add<TextButton>({.at = ButtonAt, .size = ButtonSize}, Tone::Green, "");

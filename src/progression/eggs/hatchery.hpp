@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "core/state/enums.hpp"
 #include "engine/ui/image.hpp"
@@ -23,6 +24,7 @@ public:
 
     /// Starts over with a whole egg. `light` is the colour that comes out of it.
     void Hatch(RarityType egg, Color light);
+    const Node& Egg() const { return *egg_; }
 
 private:
     Node& AddRays(Vec2 at);

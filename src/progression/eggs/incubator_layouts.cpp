@@ -13,7 +13,6 @@ constexpr Vec2 StripSize{900, 184};
 
 /// Where the parts of a reveal stand, from the middle of its strip.
 struct RevealPlaces {
-    Vec2 workerStart;
     Vec2 workerRest;
     float workerScale;
     Vec2 levelAt;
@@ -23,7 +22,7 @@ struct RevealPlaces {
     float cardsFinalPosX;
 };
 
-CardRevealLayout BuildReveal(Node& strip, const RevealPlaces& places) {
+CardRevealLayout BuildReveal(Node& strip, const Hatchery& hatchery, const RevealPlaces& places) {
     auto& background = strip.Add<Image>({.size = StripSize}, "ui/card");
     auto& workerIcon = strip.Add({.name = "workerIcon"});
     auto& workerImage = workerIcon.Add<Image>({.scale = places.workerScale});
@@ -43,7 +42,7 @@ CardRevealLayout BuildReveal(Node& strip, const RevealPlaces& places) {
         .cardsImage = cardsIcon.Add<Image>({.scale = 1.4F}),
         .sparks = sparks,
         .cardsAmountText = strip.Add<Label>(amountPlace, "", Theme::Hero.Sized(112).Colored(Theme::LightGold)),
-        .workerStart = places.workerStart,
+        .egg = hatchery.Egg(),
         .workerRest = places.workerRest,
         .cardsStartX = places.cardsStartX,
         .cardsFinalPosX = places.cardsFinalPosX,
@@ -52,7 +51,9 @@ CardRevealLayout BuildReveal(Node& strip, const RevealPlaces& places) {
 
 Node& AddNightPanel(Node& root) {
     auto& panel = root.Add({.at = {0, Theme::TopBarHeight / 2 + 16}, .size = PanelSize, .anchor = Anchors::Center});
-    panel.Add<Image>({.anchor = Anchors::Fill}, "ui/panel-night");
+    panel.Add<Image>({.anchor = Anchors::Fill}, "ui/offer-night", 1.3F);
+    panel.Add<Image>({.size = {-70, -90}, .anchor = Anchors::Fill, .tint = Theme::White.WithAlpha(0.7F)}, "map/stars")
+        .fit = Image::Fit::Tile;
     return panel;
 }
 
@@ -63,8 +64,8 @@ IncubatorLayout AddControls(Node& panel, Hatchery& hatchery, Node& cards, std::s
         .hatchery = hatchery,
         .cards = cards,
         .mainButton =
-            panel.Add<TextButton>({.name = buttonName, .at = {0, 664}, .size = {520, 148}}, Tone::Green, buttonText),
-        .infoText = panel.Add<Label>({.name = "infoText", .at = {0, 782}, .size = {900, 52}},
+            panel.Add<TextButton>({.name = buttonName, .at = {0, 658}, .size = {520, 148}}, Tone::Green, buttonText),
+        .infoText = panel.Add<Label>({.name = "infoText", .at = {0, 772}, .size = {900, 52}},
                                      GlobalConstant::EggIncubatorInfoDescription, Theme::Tag),
         .closeButton = panel.Add<IconButton>({.name = "closeButton", .at = {-76, 80}, .anchor = Anchors::TopRight},
                                              Tone::Red, "icons/close"),
@@ -80,14 +81,14 @@ EggIncubatorLayout BuildEggIncubatorLayout(Node& root, const AssetsProvider& art
     return {
         AddControls(panel, hatchery, strip, "Incubator", "viewButton", "View"),
         panel.Add<Label>({.name = "descriptionText", .at = {0, -676}, .size = {900, 84}}, "", Theme::Title.Sized(60)),
-        BuildReveal(strip, {.workerStart = {0, -580},
-                            .workerRest = {0, -850},
-                            .workerScale = 1.9F,
-                            .levelAt = {-296, -6},
-                            .barAt = {190, -4},
-                            .barSize = {450, 84},
-                            .cardsStartX = -100,
-                            .cardsFinalPosX = -78}),
+        BuildReveal(strip, hatchery,
+                    {.workerRest = {0, -850},
+                     .workerScale = 1.9F,
+                     .levelAt = {-296, -6},
+                     .barAt = {190, -4},
+                     .barSize = {450, 84},
+                     .cardsStartX = -100,
+                     .cardsFinalPosX = -78}),
     };
 }
 
@@ -102,15 +103,15 @@ Node& AddCardsRow(Node& cards) {
     return cards.Add({.name = "cardsSlot", .size = StripSize, .visible = false});
 }
 
-CardRevealLayout BuildCardsRowLayout(Node& row) {
-    return BuildReveal(row, {.workerStart = {0, -640},
-                             .workerRest = {-330, -14},
-                             .workerScale = 0.82F,
-                             .levelAt = {185, -46},
-                             .barAt = {185, 32},
-                             .barSize = {450, 68},
-                             .cardsStartX = -40,
-                             .cardsFinalPosX = -127});
+CardRevealLayout BuildCardsRowLayout(Node& row, const Hatchery& hatchery) {
+    return BuildReveal(row, hatchery,
+                       {.workerRest = {-330, -14},
+                        .workerScale = 0.82F,
+                        .levelAt = {185, -46},
+                        .barAt = {185, 32},
+                        .barSize = {450, 68},
+                        .cardsStartX = -40,
+                        .cardsFinalPosX = -127});
 }
 
 EggReceivedLayout BuildEggReceivedLayout(Node& root) {

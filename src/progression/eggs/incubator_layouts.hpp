@@ -8,7 +8,7 @@ namespace lw {
 
 /// One worker and the cards that it has received.
 struct CardRevealLayout {
-    /// Carries the worker's picture from `workerStart` to `workerRest`.
+    /// Carries the worker's picture from the `egg` to `workerRest`.
     Node& workerIcon;
     Image& workerImage;
     Image& background;
@@ -19,7 +19,7 @@ struct CardRevealLayout {
     Image& cardsImage;
     Particles& sparks;
     Label& cardsAmountText;
-    Vec2 workerStart;
+    const Node& egg;
     Vec2 workerRest;
     float cardsStartX;
     float cardsFinalPosX;
@@ -52,7 +52,7 @@ EggIncubatorLayout BuildEggIncubatorLayout(Node& root, const AssetsProvider& art
 IncubatorLayout BuildBlackHoleIncubatorLayout(Node& root, const AssetsProvider& art);
 /// A node for one of the black hole's rows, and what stands in it.
 Node& AddCardsRow(Node& cards);
-CardRevealLayout BuildCardsRowLayout(Node& row);
+CardRevealLayout BuildCardsRowLayout(Node& row, const Hatchery& hatchery);
 EggReceivedLayout BuildEggReceivedLayout(Node& root);
 
 }  // namespace lw

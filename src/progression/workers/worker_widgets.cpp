@@ -29,7 +29,8 @@ std::string CardSprite(RarityType rarity) {
 
 void ShowLevel(Label& label, const WorkerSlotData& worker, Color outline) {
     label.SetText(fmt::format("Level {}", worker.level.Get()));
-    label.SetStyle(label.Style().Outlined(outline));
+    const bool isLight = 0.3F * outline.r + 0.59F * outline.g + 0.11F * outline.b > 0.5F;
+    label.SetStyle(label.Style().Outlined(outline).Colored(isLight ? Theme::Ink : Theme::White));
 }
 
 CardsBar::CardsBar(Stage& stage, Vec2 extent, const std::string& labelName) : ProgressBarHelper(stage, Tone::Green) {

@@ -15,6 +15,7 @@ std::string InRarity(std::string_view family, RarityType rarity);
 /// The picture of a worker's cards.
 std::string CardSprite(RarityType rarity);
 
+/// The letters are ink or white, whichever stands out from the outline.
 void ShowLevel(Label& label, const WorkerSlotData& worker, Color outline);
 
 /// A worker's cards against those that the next level takes, or "MAX" at the top level.

@@ -13,7 +13,7 @@ namespace lw {
 namespace {
 
 constexpr Vec2 SlotSize{250, 336};
-constexpr Color Silhouette = Color::Rgb(0x1E1A45);
+constexpr Color Silhouette = Theme::Night.WithAlpha(0.55F);
 
 Place PortraitPlace() {
     return {.at = {0, -22}, .size = {206, 206}};
@@ -32,11 +32,10 @@ Column& AddScrollingPage(Node& page) {
 /// A silhouette that hints at the rarity which the slot is kept for.
 Node& AddLockedLook(Node& slot, RarityType rarity, std::string_view portrait) {
     auto& card = slot.Add({.name = "emptySlot", .size = SlotSize});
-    card.Add<Image>({.anchor = Anchors::Fill}, "ui/card-locked");
+    card.Add<Image>({.anchor = Anchors::Fill}, "ui/card-locked").tint = Lerp(Theme::White, ColorOf(rarity), 0.45F);
     card.Add<Image>(PortraitPlace(), portrait).tint = Silhouette;
     card.Add<Image>({.at = {0, 4}, .scale = 0.62F}, "icons/lock");
-    card.Add<Label>({.at = {0, 120}, .size = {210, 44}}, NameOf(rarity),
-                    Theme::Caption.Sized(32).Colored(ColorOf(rarity)));
+    card.Add<Label>({.at = {0, 120}, .size = {210, 44}}, NameOf(rarity), Theme::Caption.Sized(32));
     return card;
 }
 
@@ -64,7 +63,7 @@ WorkerSlotLayout BuildWorkerSlotLayout(Node& list, const WorkerSlotData& worker,
     card.Add<Image>(PortraitPlace(), portrait)
         .GetAnimator()
         .Play("float", static_cast<float>(IndexOf(worker.type)) * 0.7F);
-    auto& pill = card.Add<Image>({.at = {0, -146}, .size = {190, 58}}, "ui/pill", 0.7F);
+    auto& pill = card.Add<Image>({.at = {0, -146}, .size = {190, 62}, .tint = Theme::Cream}, "ui/plate-inked", 0.7F);
     auto& bar = card.Add<CardsBar>({.at = {14, 120}}, Vec2{190, 54}, "cardsProgress");
     card.Add<Image>({.at = {-86, 118}, .scale = 0.62F}, CardSprite(worker.type));
     return {
