@@ -5,6 +5,7 @@
 
 #include "app/project_context_installer.hpp"
 #include "core/money/money_text.hpp"
+#include "core/player/location_switcher.hpp"
 #include "play/game_scenario.hpp"
 #include "screens/messages/info_popup.hpp"
 
@@ -128,6 +129,89 @@ TEST_F(ComingBack, TheBackgroundPaysNothingNorDoesAnAdThatFailedAndCameLater) {
     Press("settingsButton");
     WatchAd("closeButton");
     EXPECT_EQ(CashGainedSince(before, mined), 0);
+}
+
+TEST_F(ComingBack, TheStartPopupsComeOneAtATimeHoweverOftenThePlayerIsWelcomed) {
+    StartAs({.lines = 5});
+    Game().prefs.SaveCanShowRateUsPopup(true);
+    Game().prefs.SaveX2ForeverPurchased();
+    Main().controller.dailyDelivery.Begin(0);
+    Player().AddEggToOpen(RarityType::BlackHole);
+    Player().AddEggToOpen(RarityType::Rare);
+
+    ComeBackAfter(48 * Hour);
+    LeaveTheWindowFor(200);
+    EXPECT_EQ(Player().RocketCoins().Get(), 0);
+    EXPECT_THAT(CloseEveryPopup(), ElementsAre("welcomeBackPopup", "welcomeBackPopup", "successPurchasePopup",
+                                               "rateUsPopup", "thisMonthOfferScreen", "blackHoleIncubatorPopup",
+                                               "eggIncubatorPopup", "eventStartedPopup"));
+    EXPECT_EQ(Player().RocketCoins().Get(), 400);
+    EXPECT_THAT(Player().GetEggsToOpen(), IsEmpty());
+}
+
+TEST_F(ComingBack, ARatingQuestionThatIsWithheldDoesNotStallTheQueue) {
+    StartSettled();
+    Game().prefs.SaveCanShowRateUsPopup(true);
+    Player().AddEggToOpen(RarityType::Epic);
+    // Whoever has finished the rocket is no longer asked.
+    State().rocketStageCount = -1;
+    State().buildRocketProgress.Set(Player().CurrentGameSettings().rocketStagesMilestones.back());
+    State().questState = {};
+    ComeBackAfter(0);
+    EXPECT_THAT(CloseEveryPopup(), ElementsAre("eggIncubatorPopup"));
+}
+
+TEST_F(ComingBack, TheEventsEggsFollowItsRewardsAndOpenOnceEach) {
+    StartSettled({.lines = 5});
+    Game().locationSwitcher.SwitchTo(LocationType::Moon);
+    Wait(3);
+    DismissPopups(driver);
+    for (const int lineId : {4, 18}) Player().TryToCompleteEventBuildLineTask(lineId);
+    Game().locationSwitcher.SwitchTo(LocationType::Earth);
+    Wait(3);
+    Player().RemoveMoonState();
+
+    ComeBackAfter(0);
+    Press("claimButton");
+    Main().hub.eventRewardsPopup.OnHideCallback.Emit();
+    EXPECT_THAT(CloseEveryPopup(), ElementsAre("eggIncubatorPopup", "blackHoleIncubatorPopup", "eventStartedPopup"));
+    EXPECT_THAT(Player().GetEggsToOpen(), IsEmpty());
+}
+
+TEST_F(ComingBack, AnEventThatOpensBehindAPopupIsAnnouncedAfterItOnce) {
+    StartSettled({.lines = 4});
+    Press("settingsButton");
+    Main().mining.Generators()[4].Open();
+    Wait(3);
+    EXPECT_THAT(CloseEveryPopup(), ElementsAre("settingsPopup", "eventStartedPopup"));
+    Wait(3);
+    EXPECT_FALSE(Main().hub.AnyActiveScreen());
+}
+
+TEST_F(ComingBack, OnTheMoonTheBonusIsPaidInMoonCash) {
+    StartSettled({.lines = 5});
+    Game().locationSwitcher.SwitchTo(LocationType::Moon);
+    Wait(3);
+    DismissPopups(driver);
+    const LargeNumber onEarth = Player().MainLocation().Money();
+    const LargeNumber bonus(987.6, 12);
+    Main().hub.ShowWelcomeBack({bonus, 9'999'999});
+    Wait(0.6);
+    Shot("moon-welcome-back");
+    Press("actionButton");
+    EXPECT_GE(State().Money(), bonus);
+    EXPECT_EQ(Player().MainLocation().Money(), onEarth);
+    // TMP
+    DismissPopups(driver);
+    Main().mining.Generators()[0].State().isWithUpgradeReminder = true;
+    Main().hub.ShowUpgradeModelPopup(Main().mining.Generators()[0]);
+    Wait(0.5);
+    Shot("moon-line");
+    DismissPopups(driver);
+    Main().hub.ShowInterstitialRewardPopup();
+    Wait(2);
+    Shot("moon-gift");
+    // END
 }
 
 TEST_F(ComingBack, TheRatingIsAskedAgainAfterThreeDaysAndNeverAfterAYes) {

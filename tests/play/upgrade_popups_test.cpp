@@ -159,6 +159,45 @@ TEST_F(Upgrades, AnAdGivesLevelsUpToARoundNumberAndThenCoolsDownOverARestart) {
     WaitFor("adsButton", 20);
 }
 
+TEST_F(Upgrades, APurchaseAndTheCrossAskForAnInterstitialButTheBackgroundDoesNot) {
+    StartAs({.cash = 1e6});
+    Game().prefs.SaveRateUsClosed();
+    OpenShop();
+    driver.Tap(Vec2{280, 1170});
+    Wait(0.35);
+    EXPECT_FALSE(IsVisible("upgradeShopPopup"));
+    EXPECT_FALSE(IsVisible("adBreak"));
+
+    OpenShop();
+    WatchAd("upgradeButton");
+    Press("closeButton");
+    State().interstitialCooldownEndedAt = {};
+    Wait(1);
+    WatchAd("cancelButton");
+    const std::vector<Json> ads = Reported("video_ads_started");
+    EXPECT_EQ(ads.at(0).at("placement"), "shop_upgrade");
+    EXPECT_EQ(ads.at(1).at("placement"), "popup_closed");
+}
+
+TEST_F(Upgrades, TheTutorialsLessonIsGivenOnlyOnce) {
+    StartFresh();
+    MinerGenerator& first = Main().mining.Generators()[0];
+    Main().hub.ShowUpgradeModelPopup(first);
+    Wait(0.6);
+    Shot("lesson-buy");
+    Press("upgradeButton");
+    EXPECT_EQ(State().tutorialStep.Get(), TutorialSteps::ShowCloseUpgradePopupArrow);
+    Shot("lesson-close");
+    Press("cancelButton");
+    EXPECT_EQ(State().tutorialStep.Get(), TutorialSteps::ActivateFirstLineV2);
+
+    Main().hub.ShowUpgradeModelPopup(first);
+    Wait(0.6);
+    driver.Tap("upgradeButton");
+    EXPECT_EQ(first.MinerCount().Get(), 2);
+    EXPECT_EQ(State().tutorialStep.Get(), TutorialSteps::ActivateFirstLineV2);
+}
+
 class UpgradesOnAShortScreen : public Upgrades {
 protected:
     UpgradesOnAShortScreen() : Upgrades({.size = {562, 1000}}) {}
