@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/money/money_text.hpp"
+#include "core/player/location_switcher.hpp"
 #include "core/time/dates.hpp"
 #include "play/shop_scenario.hpp"
 
@@ -176,6 +177,50 @@ TEST_F(Offer, InstantCashComesUpByItselfAndItsHeadlineKeepsTheAmountOfTheShow) {
     WaitFor("successAmount");
     EXPECT_EQ(TextOf("successAmount"), Utils::LNToString(headline * 4));
     EXPECT_EQ(Reported("instant_cash_use").at(0)["type"], "MINS_10");
+}
+
+class OfferOnAShortScreen : public Offer {
+protected:
+    OfferOnAShortScreen() : Offer({.size = {562, 1000}}) {}
+
+    void TravelTo(LocationType location) {
+        Game().locationSwitcher.SwitchTo(location);
+        Wait(0.5);
+        ReturnToFloor();
+    }
+};
+
+TEST_F(OfferOnAShortScreen, WhatIsTakenOnTheMoonPaysMoonCashAndIsOwnedAtHomeToo) {
+    StartAs({.lines = 6, .uranium = 100000});
+    Shot("short-floor");
+    TravelTo(LocationType::Moon);
+    State().playerMoney.Set(1e6);
+    Press("lineManager");
+    Press("hireButton");
+    DismissPopups(driver);
+    Shot("moon-floor");
+    const LargeNumber earthCash = Player().MainLocation().Money();
+    Press("shopButton");
+    Shot("moon-shop-top");
+    Press("viewButton");
+    Shot("moon-instant-cash");
+    Press("closeButton");
+    DismissPopups(driver);
+    Press("thisMonthOfferButton");
+    Shot("moon-month");
+    const LargeNumber cash = Income() * 14400;
+    EXPECT_NEAR(CashFromTapping("thisMonthTakeButton", cash), 1, 0.01);
+    Shot("moon-success");
+    EXPECT_EQ(Player().MainLocation().Money(), earthCash);
+    DismissPopups(driver);
+    Press("dailyDeliveryTakeButton");
+    DismissPopups(driver);
+    Press("addCashButton");
+    Wait(0.5);
+    Shot("moon-shop-cash");
+
+    TravelTo(LocationType::Earth);
+    EXPECT_EQ(Dots(), 2);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ RoundBadge& LobbyOfferBannersLayout::AddBanner(const OfferDescription& offer) co
 }
 
 Image& LobbyOfferBannersLayout::AddPoint(int index) const {
-    return points.Add<Image>({.name = fmt::format("bannerPoint{}", index), .size = {26, 26}});
+    return points.Add<Image>({.name = fmt::format("bannerPoint{}", index), .size = {25, 25}});
 }
 
 void LobbyOfferBannersLayout::LightPoint(Image& point, bool isCurrent) {
@@ -24,7 +24,8 @@ void LobbyOfferBannersLayout::LightPoint(Image& point, bool isCurrent) {
 
 LobbyOfferBannersLayout BuildLobbyOfferBannersLayout(Node& badges) {
     Node& root = badges.Add({.name = "lobbyOfferBanners", .size = {150, 192}});
-    return {root, root.Add<Row>({.at = {0, -12}, .anchor = Anchors::Bottom}, 2)};
+    auto& backing = root.Add<Image>({.at = {0, -16}, .size = {126, 36}, .anchor = Anchors::Bottom}, "ui/pill", 0.45F);
+    return {root, backing.Add<Row>({}, 1)};
 }
 
 }  // namespace lw

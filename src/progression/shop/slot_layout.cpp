@@ -74,12 +74,13 @@ SlotLayout BuildEggSlotLayout(Node& grid, const std::string& name, Vec2 size, Ra
     const bool isBlackHole = rarity == RarityType::BlackHole;
     const Vec2 centre{0, -18};
     // The rarity's colour would drown on a card of the same colour.
-    slot.card.Add<Image>({.at = {0, 64}, .size = {380, 80}, .anchor = Anchors::Top}, "ui/plate");
+    slot.card.Add<Image>({.at = {0, 64}, .size = {380, 80}, .anchor = Anchors::Top, .tint = Theme::Night}, "ui/plate");
     slot.title.SetStyle(EggTitleStyle(rarity));
     slot.title.position.y = 62;
     slot.title.BringToFront();
     slot.amount.Parent()->visible = false;
     AddTurning(slot.card, {.at = centre, .size = {290, 290}}, isBlackHole ? "incubator/vortex" : "fx/rays");
+    slot.card.Add<Image>({.at = centre, .size = {280, 280}, .visible = isBlackHole}, "fx/glow");
     slot.icon.anchor.reset();
     slot.icon.size = {};
     slot.icon.position = centre + Vec2{0, isBlackHole ? 0.0F : 22.0F};
