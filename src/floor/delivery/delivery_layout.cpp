@@ -19,7 +19,8 @@ using FloorGeometry::GroundY;
 constexpr Vec2 ShopAt{160, GroundY - 6};
 constexpr Vec2 WarehouseAt{792, GroundY - 6};
 constexpr Color UnlitSegment = Color::Rgb(0x50608A);
-constexpr std::array Shelves{Vec2{-42, 0}, Vec2{38, 0}, Vec2{-38, -88}, Vec2{38, -88}};
+/// In the order of filling. The last place is behind a waiting trolley.
+constexpr std::array Shelves{Vec2{38, -88}, Vec2{-38, -88}, Vec2{38, 0}, Vec2{-42, 0}};
 
 struct StationPlan {
     ManagerType type;
