@@ -32,6 +32,9 @@
 #include "screens/boosters/delivery_x10_popup.hpp"
 #include "screens/boosters/discount_upgrade_popup.hpp"
 #include "screens/boosters/time_booster_screen_presenter.hpp"
+#include "progression/tools/tools_badge.hpp"
+#include "progression/tools/tools_screen_presenter.hpp"
+#include "progression/tools/tools_unlocked_popup.hpp"
 #include "screens/hud/ads_reward_spawner.hpp"
 #include "screens/hud/wallet_presenter.hpp"
 #include "screens/messages/interstitial_reward_popup.hpp"
@@ -73,7 +76,7 @@ private:
 
     // The rocket site.
     RocketSiteLayout rocketSite_ = BuildRocketSiteLayout(floor.rocketSite, floor.signs, services.art);
-    MinionSpawner minionSpawner_;
+    MinionSpawner minionSpawner_{services, rocketSite_, wallet_, controller};
     PlaygroundPresenter playground_{services, rocketSite_, minionSpawner_, cameraShake_, controller};
 
     // The lines.
@@ -109,6 +112,9 @@ private:
 
     // Quests and tools.
     QuestPanelPresenter questPanel_{services, layers.hud, playground_, hub.stack, camera_};
+    ToolsScreenPresenter toolsScreen_{services, tabs_, rewardRain_};
+    ToolsBadge toolsBadge_{services.player, layers.leftBadges, tabs_, toolsScreen_};
+    ToolsUnlockedPopup toolsUnlocked_{services, hub, tabs_};
 
     // Workers and eggs.
     WorkersScreenPresenter workers_{services, hub, tabs_, bottomPanel_};

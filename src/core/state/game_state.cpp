@@ -45,8 +45,7 @@ void GameState::IncrementBuildRocketProgress(int percents) {
 }
 
 LargeNumber GameState::GetToolMultiplier() const {
-    constexpr std::array<double, GlobalConstant::MaxToolLevel + 1> multipliers{1, 2, 3, 5, 10};
-    return LargeNumber(multipliers.at(currentToolType.Get()));
+    return LargeNumber(GlobalConstant::ToolMultipliers.at(currentToolType.Get()));
 }
 
 void GameState::TryIncrementToolInfo(int seconds, UtcTime now) {

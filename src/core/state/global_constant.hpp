@@ -100,6 +100,7 @@ inline constexpr std::array WorkerDescriptions{
 };
 
 // By tool level.
+inline constexpr std::array ToolMultipliers{1, 2, 3, 5, 10};
 inline constexpr std::array ToolsUnlockedDescription{
     "You've unlocked <color=#FECA00>Metalic Tool</color>!", "You've unlocked <color=#FECA00>Golden Tool</color>!",
     "You've unlocked <color=#FECA00>Diamond Tool</color>!", "You've unlocked <color=#FECA00>Molten Tool</color>!",

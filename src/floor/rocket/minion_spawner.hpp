@@ -1,15 +1,41 @@
 #pragma once
 
-#include "engine/base/pinned.hpp"
+#include "floor/rocket/site_map.hpp"
+#include "floor/rocket/world_minion_presenter.hpp"
 
 namespace lw {
 
-/// Sends the delivered minions to work on the rocket.
+class GameController;
+class WalletPresenter;
+
+/// Sends the delivered minions to work on the rocket. A tap among them scatters them, and now and then finds uranium.
 class MinionSpawner : Pinned {
 public:
+    MinionSpawner(const Services& services, const RocketSiteLayout& site, WalletPresenter& wallet,
+                  GameController& controller);
+
     /// They come out one a frame, and not at all once the rocket is complete.
-    void SpawnMinions(int /*count*/) {}
-    void Redress() {}
+    void SpawnMinions(int count);
+    /// Gives every minion that is out the current theme and a fresh rarity.
+    void Redress();
+
+    const std::vector<WorldMinionPresenter*>& Minions() const { return pool_.Active(); }
+
+private:
+    void Update(float seconds);
+    void SpawnMinion();
+    void OnTap(Vec2 canvasPoint);
+    int ReceivedUraniumByClickingOnAMinion();
+    void GrantUranium(int amount, Vec2 canvasPoint);
+
+    const Services& services_;
+    const RocketSiteLayout& site_;
+    WalletPresenter& wallet_;
+    GameController& controller_;
+    SiteMap map_;
+    Pool<WorldMinionPresenter> pool_;
+    int waiting_ = 0;
+    Subscriptions subscriptions_;
 };
 
 }  // namespace lw

@@ -18,8 +18,6 @@ constexpr double ItemLifetime = 15;
 /// Measured up from the bottom edge, and above the top of the tallest screen.
 constexpr float StartHeight = 3000;
 
-constexpr std::array ToolIcons{"tools/metal", "tools/golden", "tools/diamond", "tools/molten", "tools/thunder"};
-
 /// Falls and spins by the clock when it is drawn, so nothing moves it between frames.
 class FallingIcon final : public Image {
 public:
@@ -91,8 +89,7 @@ Routine AdsRewardSpawner::Rain(std::string icon) {
 std::string AdsRewardSpawner::IconOf(RewardItemType itemType) const {
     const GameState& state = services_.player.CurrentState();
     switch (itemType) {
-        case RewardItemType::Tools:
-            return ToolIcons[std::clamp<std::size_t>(state.currentToolType.Get() + 1, 0, ToolIcons.size() - 1)];
+        case RewardItemType::Tools: return AssetsProvider::ToolIcon(state.currentToolType.Get() + 1);
         case RewardItemType::Money: return services_.art.Sprite("rewards/money");
         case RewardItemType::X2: return "rewards/x2";
         case RewardItemType::X3: return "rewards/x3";

@@ -13,6 +13,7 @@ namespace {
 constexpr int LineTiers = 13;
 constexpr int LineRooms = 6;
 constexpr int RocketStages = 10;
+constexpr std::array Tools{"tools/metal", "tools/golden", "tools/diamond", "tools/molten", "tools/thunder"};
 constexpr std::array Grounds{"surface/ground", "underground/soil", "underground/bedrock"};
 
 /// As file names spell them, by IndexOf the rarity.
@@ -61,6 +62,10 @@ AssetsProvider::ProductionLine AssetsProvider::GetProductionLine(int milestone) 
 AssetsProvider::LineBackground AssetsProvider::GetLineBackground(int index) const {
     const std::string room = fmt::format("line/room-{}", NumberOf(index, LineRooms));
     return {Sprite(room), Sprite(room + "-locked")};
+}
+
+std::string AssetsProvider::ToolIcon(int level) {
+    return Tools.at(NumberOf(level, Tools.size()) - 1);
 }
 
 AssetsProvider::Rocket AssetsProvider::RocketSprite() const {

@@ -52,6 +52,7 @@ public:
     std::string GetGround(int index) const;
     ProductionLine GetProductionLine(int milestone) const;
     LineBackground GetLineBackground(int index) const;
+    static std::string ToolIcon(int level);
 
     Rocket RocketSprite() const;
     std::string FloorSprite() const;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+namespace lw {
+
+class AdButton;
+class Button;
+class Image;
+class Label;
+class Node;
+class ProgressBarHelper;
+class ToolsMilestoneView;
+struct Services;
+
+struct ToolsScreenLayout {
+    Image& toolIcon;
+    Label& speedInfoText;
+    Label& descriptionText;
+    ProgressBarHelper& availableProgressBar;
+    ProgressBarHelper& currentProgressBar;
+    std::vector<ToolsMilestoneView*> milestoneViews;
+    Label& infoText;
+    AdButton& watchAdButton;
+    /// Stands in for the ad button while the next tool is locked.
+    Node& lockedNote;
+};
+
+struct ToolsUnlockedLayout {
+    Button& cancelButton;
+    Image& toolIcon;
+    Label& descriptionText;
+    Button& ctaButton;
+};
+
+ToolsScreenLayout BuildToolsScreenLayout(Node& page, const Services& services);
+ToolsUnlockedLayout BuildToolsUnlockedLayout(Node& root, const Services& services);
+
+}  // namespace lw

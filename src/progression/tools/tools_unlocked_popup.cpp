@@ -1,0 +1,50 @@
+#include "progression/tools/tools_unlocked_popup.hpp"
+
+#include "core/state/global_constant.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/label.hpp"
+#include "screens/navigation/main_screen_navigation_system.hpp"
+#include "screens/tabs/tab_bar_screens_navigation_system.hpp"
+#include "shell/ads/ads_manager.hpp"
+#include "shell/assets/assets_provider.hpp"
+#include "shell/sound/sounds_manager.hpp"
+
+namespace lw {
+
+ToolsUnlockedPopup::ToolsUnlockedPopup(const Services& services, MainScreenNavigationSystem& hub,
+                                       TabBarScreensNavigationSystem& tabs)
+    : services_(services),
+      screen_(hub.toolsUnlockedPopup),
+      tabs_(tabs),
+      view_(BuildToolsUnlockedLayout(screen_.Root(), services)) {
+    subscriptions_ += screen_.OnShowCallback.Subscribe([this](const ToolsUnlockedData& data) { OnShow(data); });
+    subscriptions_ += screen_.OnHideCallback.Subscribe([this] { OnHide(); });
+    subscriptions_ += screen_.BackgroundTapped().Subscribe([this] { screen_.OnClose(); });
+    subscriptions_ += view_.cancelButton.clicked.Subscribe([this] { Cancel(); });
+    subscriptions_ += view_.ctaButton.clicked.Subscribe([this] { GoToTools(); });
+}
+
+void ToolsUnlockedPopup::OnShow(const ToolsUnlockedData& data) {
+    const int level = std::clamp(data.ToolType, 1, GlobalConstant::MaxToolLevel);
+    onHide_ = data.OnHide;
+    view_.descriptionText.SetText(GlobalConstant::ToolsUnlockedDescription.at(level));
+    view_.toolIcon.SetSprite(AssetsProvider::ToolIcon(level));
+}
+
+void ToolsUnlockedPopup::OnHide() {
+    if (const auto action = std::exchange(onHide_, nullptr)) action();
+}
+
+void ToolsUnlockedPopup::Cancel() {
+    screen_.OnClose();
+    services_.ads.ShowInterstitialWithReward(EventKeys::popup_closed);
+}
+
+void ToolsUnlockedPopup::GoToTools() {
+    services_.sounds.PlaySound(SoundEffectKey::buttop_tap);
+    tabs_.ShowToolsScreen();
+    screen_.OnClose();
+}
+
+}  // namespace lw

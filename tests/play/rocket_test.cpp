@@ -1,0 +1,90 @@
+#include <nlohmann/json.hpp>
+
+#include "app/project_context_installer.hpp"
+#include "floor/floor_geometry.hpp"
+#include "play/game_scenario.hpp"
+
+namespace lw {
+namespace {
+
+class Rocket : public GameScenario {
+protected:
+    Stage& GetStage() { return driver.Game().Project().stage; }
+    LargeNumber Milestone(int stage) { return Player().CurrentGameSettings().rocketStagesMilestones.at(stage); }
+
+    bool WorldFillsTheScreen() {
+        const Node& world = Main().floor.world;
+        return std::ranges::all_of(std::array<Vec2, 4>{{{0, 0}, {1, 0}, {0, 1}, {1, 1}}}, [&](Vec2 corner) {
+            const float x = world.ToCanvas().Inverse()(GetStage().Size() * corner).x;
+            return x > -0.01F && x < FloorGeometry::Width + 0.01F;
+        });
+    }
+};
+
+TEST_F(Rocket, AFinishedStageTakesTheScreenOnceAndOpensTheMainScreen) {
+    StartAs({.rocketStages = 0});
+    State().buildRocketProgress.Set(Milestone(0) / 2);
+    driver.Frame();
+    EXPECT_EQ(TextOf("currentQuestField"), "Build Rocket Stage #1");
+    EXPECT_EQ(TextOf("currentAmountField"), "81.23%");
+    Shot("rocket-half");
+    GetStage().pointer.Wheel({1100, 1300}, -40);
+    Wait(1);
+    Main().hub.ShowSettingsPopup();
+    Wait(0.4);
+
+    for (int frame = 0; frame < 20; ++frame) {
+        State().IncrementMoney(Milestone(0));
+        GetStage().pointer.Wheel({1100, 1300}, -1);
+        driver.Frame();
+    }
+    EXPECT_FALSE(Main().hub.AnyActiveScreen());
+    EXPECT_FALSE(Player().IsBottomPanelAvailable().Get());
+    for (int frame = 0; frame < 70; ++frame) {
+        driver.Frame();
+        ASSERT_TRUE(WorldFillsTheScreen());
+        if (frame == 36) Shot("rocket-burst");
+    }
+    Shot("rocket-fireworks");
+    Wait(0.5);
+    EXPECT_NEAR(Seen("rocketStage1").area.Center().y, 1218 / 2, 1);
+    EXPECT_TRUE(IsVisible("rocketStage2"));
+    EXPECT_EQ(TextOf("currentQuestField"), "Build Rocket Stage #2");
+    EXPECT_EQ(TimesHeard("complete_quest"), 1);
+    EXPECT_EQ(TimesHeard("rocket_stage_build"), 1);
+    EXPECT_TRUE(Player().IsTutorialFinishedAndBottomPanelAvailable().Get());
+    EXPECT_EQ(Reported("stage_build"), std::vector<nlohmann::json>(1, {{"stage_number", 1}}));
+}
+
+TEST_F(Rocket, ALaterStageAlsoCountsAsTheFirstAndSparesAReward) {
+    StartAs({.rocketStages = 3, .adjust = [](GameState& state) { state.isFirstRocketStageBuilt = false; }});
+    Main().hub.settingsPopup.holdsReward = true;
+    Main().hub.ShowSettingsPopup();
+    State().IncrementMoney(Milestone(3));
+    Wait(1);
+    EXPECT_TRUE(State().isFirstRocketStageBuilt);
+    EXPECT_TRUE(Main().hub.settingsPopup.IsOpen());
+}
+
+TEST_F(Rocket, TheLastStageEndsTheQuestsEvenIfTheGameClosesDuringItsShow) {
+    StartAs({.rocketStages = 9});
+    State().IncrementMoney(Milestone(9));
+    Wait(0.1);
+    Restart();
+    AwaitMainScene();
+    DismissPopups(driver);
+    Wait(1);
+    Shot("rocket-complete");
+    EXPECT_EQ(TimesHeard("rocket_stage_build"), 1);
+
+    Restart();
+    AwaitMainScene();
+    Wait(1);
+    EXPECT_FALSE(IsVisible("questPanel"));
+    EXPECT_FALSE(IsVisible("rocketStroke"));
+    EXPECT_EQ(State().rocketStageCount, -1);
+    for (int stage = 1; stage <= 10; ++stage) EXPECT_TRUE(IsVisible("rocketStage" + std::to_string(stage))) << stage;
+}
+
+}  // namespace
+}  // namespace lw

@@ -1,0 +1,121 @@
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "app/project_context_installer.hpp"
+#include "floor/rocket/minion_spawner.hpp"
+#include "floor/rocket/rocket_site_layout.hpp"
+#include "play/game_scenario.hpp"
+#include "screens/hud/wallet_presenter.hpp"
+#include "screens/tabs/tab_bar_screens_navigation_system.hpp"
+#include "screens/tutorial/tutor_screen_controller.hpp"
+
+namespace lw {
+namespace {
+
+using Activity = WorldMinionPresenter::Activity;
+
+/// A site of the test's own over the game's, so that no delivery adds minions to it.
+struct Site {
+    explicit Site(MainScene& main)
+        : tutor(main.layers),
+          tabs(main.hub, main.layers),
+          wallet(main.services, main.layers, main.controller, main.hub, tabs, tutor),
+          view(BuildRocketSiteLayout(main.floor.rocketSite, main.floor.signs, main.services.art)),
+          spawner(main.services, view, wallet, main.controller) {}
+
+    void Tap(Vec2 world) { view.minionSpawner.Events().tapped.Emit(view.minionsInFront.ToCanvas()(world)); }
+
+    TutorScreenController tutor;
+    TabBarScreensNavigationSystem tabs;
+    WalletPresenter wallet;
+    RocketSiteLayout view;
+    MinionSpawner spawner;
+};
+
+class WorldMinions : public GameScenario {
+protected:
+    void StartWith(int stages, int minions) {
+        StartAs({.rocketStages = stages});
+        site.emplace(Main()).spawner.SpawnMinions(minions);
+        driver.Frame();
+    }
+    const auto& Minions() { return site->spawner.Minions(); }
+
+    /// Follows the only minion until it is back in its pool, and counts the places at which it worked.
+    int CountJobs() {
+        int jobs = 0;
+        Activity last = Activity::Pooled;
+        WaitUntil(
+            "the minion to leave",
+            [&] {
+                if (Minions().empty()) return true;
+                const Activity before = std::exchange(last, Minions()[0]->CurrentActivity());
+                jobs += last == Activity::Working && before != last;
+                return false;
+            },
+            90);
+        return jobs;
+    }
+
+    std::optional<Site> site;
+};
+
+TEST_F(WorldMinions, ClimbToEveryScaffoldThatStandsAndAllLeaveInTheEnd) {
+    StartWith(5, 40);
+    std::set<long> floors;
+    WaitUntil(
+        "all minions to leave",
+        [&] {
+            for (const auto* minion : Minions()) {
+                if (minion->CurrentActivity() == Activity::Working) floors.insert(std::lround(minion->Position().y));
+            }
+            return Minions().empty();
+        },
+        90);
+    EXPECT_EQ(floors, (std::set<long>{915, 810, 704, 599}));
+
+    State().rocketStageCount = -1;
+    site->spawner.SpawnMinions(5);
+    driver.Frame();
+    EXPECT_TRUE(Minions().empty());
+}
+
+TEST_F(WorldMinions, ANearTapCostsAJobAndTheNextUseOfTheViewStartsClean) {
+    StartWith(0, 1);
+    const WorldMinionPresenter& minion = *Minions().at(0);
+    WaitUntil("work", [&] { return minion.CurrentActivity() == Activity::Working; });
+    site->Tap(minion.Position() - Vec2{0, 201});
+    EXPECT_EQ(minion.CurrentActivity(), Activity::Working);
+    site->Tap(minion.Position() - Vec2{0, 190});
+    EXPECT_EQ(minion.CurrentActivity(), Activity::Fleeing);
+    EXPECT_EQ(CountJobs(), 1);
+
+    site->spawner.SpawnMinions(1);
+    driver.Frame();
+    ASSERT_EQ(Minions().at(0), &minion);
+    EXPECT_EQ(CountJobs(), 3);
+}
+
+TEST_F(WorldMinions, TapsFindUraniumFiveTimesADay) {
+    StartWith(1, 1);
+    for (const std::size_t finds : {5, 10}) {
+        for (int tap = 0; tap < 2000; ++tap) site->Tap(Minions().at(0)->Position());
+        EXPECT_EQ(Reported("got_uranium").size(), finds);
+        driver.clock.Advance(std::chrono::hours(24));
+    }
+    Wait(4);
+    int found = 0;
+    for (const auto& event : Reported("got_uranium")) found += std::stoi(event.at("amount").get<std::string>());
+    EXPECT_EQ(Player().RocketCoins().Get(), found);
+}
+
+TEST_F(WorldMinions, Look) {
+    StartAs({.rocketStages = 7});
+    State().IncrementMoney(3e44);
+    Wait(45);
+    Shot("minions");
+}
+
+}  // namespace
+}  // namespace lw
