@@ -35,6 +35,8 @@
 #include "progression/tools/tools_badge.hpp"
 #include "progression/tools/tools_screen_presenter.hpp"
 #include "progression/tools/tools_unlocked_popup.hpp"
+#include "progression/workers/worker_details_popup.hpp"
+#include "progression/workers/workers_screen_presenter.hpp"
 #include "screens/hud/ads_reward_spawner.hpp"
 #include "screens/hud/wallet_presenter.hpp"
 #include "screens/messages/interstitial_reward_popup.hpp"

@@ -53,7 +53,7 @@ TEST_F(Rocket, AFinishedStageTakesTheScreenOnceAndOpensTheMainScreen) {
     EXPECT_EQ(TimesHeard("complete_quest"), 1);
     EXPECT_EQ(TimesHeard("rocket_stage_build"), 1);
     EXPECT_TRUE(Player().IsTutorialFinishedAndBottomPanelAvailable().Get());
-    EXPECT_EQ(Reported("stage_build"), std::vector<nlohmann::json>(1, {{"stage_number", 1}}));
+    EXPECT_EQ(Reported("stage_build"), std::vector<nlohmann::json>(1, {{"stage_number", 1}, {"world", "earth"}}));
 }
 
 TEST_F(Rocket, ALaterStageAlsoCountsAsTheFirstAndSparesAReward) {

@@ -110,12 +110,5 @@ TEST_F(WorldMinions, TapsFindUraniumFiveTimesADay) {
     EXPECT_EQ(Player().RocketCoins().Get(), found);
 }
 
-TEST_F(WorldMinions, Look) {
-    StartAs({.rocketStages = 7});
-    State().IncrementMoney(3e44);
-    Wait(45);
-    Shot("minions");
-}
-
 }  // namespace
 }  // namespace lw

@@ -48,8 +48,12 @@ std::vector<Node*> AddStages(Node& plane, const std::vector<std::string>& sprite
     return stages;
 }
 
-Node& AddGlory(Node& plane) {
-    Node& glory = plane.Add({.visible = false});
+Node& AddGlory(Node& area) {
+    Node& aboveGround = area.Add({.at = {0, FloorGeometry::TopY},
+                                  .size = {FloorGeometry::Width, FloorGeometry::GroundY - FloorGeometry::TopY},
+                                  .pivot = Pivots::TopLeft});
+    aboveGround.clipsChildren = true;
+    Node& glory = AddSitePlane(aboveGround.Add({.at = {0, -FloorGeometry::TopY}})).Add({.visible = false});
     glory.Add<Image>({.scale = 4.2F, .tint = Theme::LightGold}, "fx/rays").GetAnimator().Play("turn");
     glory.Add<Image>({.scale = 3.4F}, "fx/glow");
     return glory;
@@ -79,8 +83,8 @@ RocketSiteLayout BuildRocketSiteLayout(Node& layer, Node& signs, const AssetsPro
     Node& tapArea = area.Add(
         {.name = "minionSpawner", .at = {0, 330}, .size = {FloorGeometry::Width, 780}, .pivot = Pivots::TopLeft});
 
+    Node& glory = AddGlory(area);
     Node& back = AddSitePlane(area);
-    Node& glory = AddGlory(back);
     Node& craneLoad = AddCrane(back, art);
     const auto scaffolds = AddScaffolds(back, art);
     Node& minionsBehind = area.Add();

@@ -15,21 +15,26 @@ namespace {
 
 constexpr float CellPitch = 192;
 
-void AddCrewMember(Node& plate, const Services& services, float x, std::string_view animation) {
-    auto& minion = plate.Add<MinionSkins>({.at = {x, -56}, .anchor = Anchors::Bottom, .scale = 1.45F}, services);
+struct Display {
+    Node& plate;
+    Image& tool;
+};
+
+void AddCrewMember(Node& plate, const Services& services, float across, std::string_view animation) {
+    auto& minion = plate.Add<MinionSkins>({.at = {0, -56}, .anchor = Anchor{{across, 1}}, .scale = 1.45F}, services);
     minion.skeleton.Play(animation);
-    minion.SetMirrored(x > 0);
+    minion.SetMirrored(across > 0.5F);
 }
 
-/// A tool in the limelight between two minions.
-Image& AddDisplay(Node& parent, const Services& services, Vec2 size, std::string_view left, std::string_view right) {
-    auto& plate = parent.Add<Showcase>({.size = size}, "", Tone::Blue);
-    plate.Add<Image>({.scale = 2}, "fx/glow");
-    AddCrewMember(plate, services, -size.x * 0.35F, left);
-    AddCrewMember(plate, services, size.x * 0.35F, right);
-    auto& tool = plate.Add<Image>({.name = "toolIcon", .size = Vec2{0.68F, 0.68F} * size.y, .rotation = 18});
-    plate.Add<Particles>({}, "twinkle").Play();
-    return tool;
+/// A tool in the limelight between two minions, who play those animations.
+Display AddDisplay(Node& parent, const Services& services, const Place& place, std::string_view left,
+                   std::string_view right) {
+    auto& plate = parent.Add<Showcase>(place, "", Tone::Blue);
+    AddCrewMember(plate, services, 0.15F, left);
+    AddCrewMember(plate, services, 0.85F, right);
+    auto& tool = plate.Add<Image>({.name = "toolIcon", .anchor = Anchor{{0.2F, 0.2F}, {0.8F, 0.8F}}, .rotation = 18});
+    plate.Add<Particles>({.anchor = Anchors::Center}, "twinkle").Play();
+    return {plate, tool};
 }
 
 std::vector<ToolsMilestoneView*> AddCells(Node& panel) {
@@ -52,13 +57,18 @@ Node& AddLockedNote(Node& slot) {
 }  // namespace
 
 ToolsScreenLayout BuildToolsScreenLayout(Node& page, const Services& services) {
-    Node& content = BuildTabPage(page, "screens/tools", "Tools", Tone::Blue).content;
-    auto& column = content.Add<Column>({.at = {0, -14}, .anchor = Anchors::Center}, Theme::Gap);
-    Image& tool = AddDisplay(column, services, {1040, 600}, "skin_1_work", "skin_3_work");
-    Node& plate = *tool.Parent();
+    Node& content = BuildTabPage(page, "screens/tools", "Tools", Tone::Gold).content;
+    // The display takes whatever height the controls leave.
+    auto [plate, tool] = AddDisplay(content, services,
+                                    {.at = {0, 16}, .size = {-84, -906}, .anchor = Anchors::Fill, .pivot = Pivots::Top},
+                                    "skin_1_work", "skin_3_work");
+    plate.Add<Label>({.at = {0, 62}, .anchor = Anchors::Top}, "Build the rocket faster!", Theme::Heading);
+    auto& column =
+        content.Add<Column>({.at = {0, -60}, .anchor = Anchors::Bottom, .pivot = Pivots::Bottom}, Theme::Gap);
     auto& panel = column.Add<Image>({.size = {1040, 600}}, "ui/panel-night");
     auto& bar = panel.Add<ProgressBarHelper>(
         {.at = {0, 412}, .size = {CellPitch * GlobalConstant::MaxToolLevel, 40}, .anchor = Anchors::Top}, Tone::Blue);
+    auto& timer = panel.Add<Image>({.at = {0, -88}, .size = {944, 92}, .anchor = Anchors::Bottom}, "ui/pill");
     Node& slot = column.Add({.size = {1040, 180}});
     return {
         .toolIcon = tool,
@@ -70,8 +80,7 @@ ToolsScreenLayout BuildToolsScreenLayout(Node& page, const Services& services) {
         .availableProgressBar = bar,
         .currentProgressBar = bar.AddFrontBar(Tone::Green),
         .milestoneViews = AddCells(panel),
-        .infoText = panel.Add<Label>({.name = "infoText", .at = {0, -94}, .size = {940, 70}, .anchor = Anchors::Bottom},
-                                     "", Theme::OnDark),
+        .infoText = timer.Add<Label>({.name = "infoText", .size = {860, 70}}, "", Theme::OnDark),
         .watchAdButton = slot.Add<AdButton>({.name = "toolsWatchAdButton"}, "Upgrade"),
         .lockedNote = AddLockedNote(slot),
     };
@@ -79,7 +88,7 @@ ToolsScreenLayout BuildToolsScreenLayout(Node& page, const Services& services) {
 
 ToolsUnlockedLayout BuildToolsUnlockedLayout(Node& root, const Services& services) {
     PopupFrame& frame = AddPopupFrame(root, "New Tool!", Tone::Orange);
-    Image& tool = AddDisplay(frame.body, services, {Theme::ContentWidth, 520}, "cheer", "skin_3");
+    Image& tool = AddDisplay(frame.body, services, {.size = {Theme::ContentWidth, 600}}, "cheer", "skin_3").tool;
     tool.GetAnimator().Play("swing");
     auto& pill = frame.body.Add<Image>({.size = {Theme::ContentWidth, 120}}, "ui/pill");
     AddParagraph(frame.body, "", "Better tools build the rocket faster.", 1);
