@@ -72,7 +72,7 @@ TEST_F(Camera, StaysAtHomeInTheOpeningWithAllItNeedsInSight) {
         constexpr float managersHeads = 590;
         constexpr float questPanelBottom = 310;
         EXPECT_GT(managersHeads - Top(), questPanelBottom);
-        EXPECT_GT(Bottom(), FloorGeometry::LineOrigin(1).y);
+        EXPECT_GT(Bottom(), FloorGeometry::LineOrigin(1).y - 100) << "the second line's unlock button";
     }
 }
 

@@ -24,7 +24,12 @@ struct Site {
           view(BuildRocketSiteLayout(main.floor.rocketSite, main.floor.signs, main.services.art)),
           spawner(main.services, view, wallet, main.controller) {}
 
-    void Tap(Vec2 world) { view.minionSpawner.Events().tapped.Emit(view.minionsInFront.ToCanvas()(world)); }
+    void Tap(Vec2 world) {
+        Pointer& pointer = view.minionSpawner.GetStage().pointer;
+        const Vec2 point = view.minionsInFront.ToCanvas()(world);
+        pointer.Down(point);
+        pointer.Up(point);
+    }
 
     TutorScreenController tutor;
     TabBarScreensNavigationSystem tabs;
@@ -98,9 +103,10 @@ TEST_F(WorldMinions, ANearTapCostsAJobAndTheNextUseOfTheViewStartsClean) {
 }
 
 TEST_F(WorldMinions, TapsFindUraniumFiveTimesADay) {
-    StartWith(1, 1);
+    StartWith(0, 1);
+    WaitUntil("work", [&] { return Minions().at(0)->CurrentActivity() == Activity::Working; });
     for (const std::size_t finds : {5, 10}) {
-        for (int tap = 0; tap < 2000; ++tap) site->Tap(Minions().at(0)->Position());
+        for (int tap = 0; tap < 2000; ++tap) site->Tap(Minions().at(0)->Position() - Vec2{0, 100});
         EXPECT_EQ(Reported("got_uranium").size(), finds);
         driver.clock.Advance(std::chrono::hours(24));
     }

@@ -8,7 +8,7 @@ namespace lw {
 namespace {
 
 /// A short screen gives up sky until it reaches down to here, past the second line's unlock button.
-constexpr float LowestInSightAtHome = FloorGeometry::LineOrigin(1).y + 45;
+constexpr float LowestInSightAtHome = FloorGeometry::LineOrigin(1).y - 45;
 
 }  // namespace
 

@@ -11,11 +11,11 @@ QuestPanelLayout BuildQuestPanelLayout(Node& hud) {
     auto& panel = hud.Add<Image>(
         {.name = "questPanel", .at = {0, 243}, .size = {734, 134}, .anchor = Anchors::Top, .visible = false},
         "ui/panel", 0.62F);
-    auto& medal = panel.Add<Image>({.at = {-303, -4}, .scale = 0.8F}, "ui/badge-blue");
+    auto& medal = panel.Add<Medal>({.at = {-303, -4}, .scale = 0.82F}, Tone::Blue, "");
     auto& bar = panel.Add<ProgressBarHelper>({.at = {49, 19}, .size = {584, 48}}, Tone::Green);
     return {
         .questPanel = panel,
-        .questIcon = medal.Add<Image>({.name = "questIcon", .at = {0, -4}, .scale = 0.86F}),
+        .questIcon = medal.icon,
         .currentQuestField =
             panel.Add<Label>({.name = "currentQuestField", .at = {-239, -30}, .size = {576, 50}, .pivot = Pivots::Left},
                              "", Theme::Value.Sized(35).Aligned(Align::Left)),
