@@ -39,6 +39,7 @@ protected:
     /// something. Gives the seconds that took.
     double AwaitOffer(LargeNumber cash, double patience = 250) {
         const double began = Game().scheduler.Time();
+        Game().scheduler.SetTimeScale(20);
         while (Game().scheduler.Time() - began < patience) {
             State().playerMoney.Set(cash);
             driver.Frame();
@@ -46,6 +47,7 @@ protected:
             if (isOffered_ && !wasOffered) break;
             if (Main().hub.AnyActiveScreen()) Main().hub.GetLastScreenPresenter().OnClose();
         }
+        Game().scheduler.SetTimeScale(1);
         return Game().scheduler.Time() - began;
     }
 
@@ -169,7 +171,7 @@ TEST_F(AdBoosters, OffersThatBothSuitAlternateAndEveryOtherOneOpensItsPopup) {
     for (int turn = 0; turn < 5; ++turn) {
         SCOPED_TRACE(turn);
         const bool isDiscount = turn % 2 == 0;
-        EXPECT_NEAR(AwaitOffer(1e9), turn == 0 ? 180 : 240, turn == 0 ? 5 : 0.1);
+        EXPECT_NEAR(AwaitOffer(1e9), turn == 0 ? 180 : 240, turn == 0 ? 5 : 1);
         EXPECT_EQ(IsVisible("discountBadge"), isDiscount);
         EXPECT_EQ(IsVisible("deliveryX10Badge"), !isDiscount);
         EXPECT_EQ(hub.discountUpgradePopup.IsOpen() || hub.deliveryX10Popup.IsOpen(), turn / 2 != 1);

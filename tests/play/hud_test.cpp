@@ -161,6 +161,19 @@ TEST_F(Hud, EachCoinPaysOnceWhenItLandsOrItsFlightIsCutShort) {
     EXPECT_EQ(TextOf("rocketCoinsText"), "50");
 }
 
+TEST_F(Hud, CoinsInFlightArePaidAndSavedWhenTheFocusIsLost) {
+    StartAs();
+    auto frame = std::make_unique<OwnFrame>(Main());
+    frame->wallet.MoveAnimatedItemToWalletPanel({400, 1400}, 20, AnimatedItemType::Uranium);
+    Wait(0.8);
+    driver.Game().SetFocus(false);
+    EXPECT_EQ(Player().RocketCoins().Get(), 20);
+    frame.reset();
+    CrashAndRestart();
+    AwaitMainScene();
+    EXPECT_EQ(TextOf("rocketCoinsText"), "20");
+}
+
 TEST_F(Hud, TheRainIsTwentyIconsThatGoAfterFifteenSeconds) {
     StartAs();
     AdsRewardSpawner rain(Game(), Main().layers);

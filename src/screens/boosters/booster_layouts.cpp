@@ -22,11 +22,11 @@ struct Pitch {
     std::string_view text;
 };
 
-constexpr Pitch DoubleIncome{"heroes/time-booster", Tone::Purple, "Double your income, even while you are away!"};
+constexpr Pitch DoubleIncome{"heroes/time-booster", Tone::Purple, "Double your income,\neven while you are away!"};
 constexpr Pitch FasterDelivery{"heroes/faster-delivery", Tone::Teal,
-                               "The lift and the delivery men carry ten times as much!"};
+                               "The lift and the delivery men\ncarry ten times as much!"};
 constexpr Pitch Discount{"heroes/discount", Tone::Gold,
-                         "Upgrade your lines, lift and shop for a quarter of the price!"};
+                         "Upgrade your lines, lift and shop\nfor a quarter of the price!"};
 
 Showcase& AddPitch(Node& body, const AssetsProvider& art, const Pitch& pitch) {
     auto& showcase = body.Add<Showcase>({}, art.Sprite(pitch.hero), pitch.tone);
@@ -80,8 +80,10 @@ StackedBoosterLayout FillStackedBooster(PopupFrame& frame, const AssetsProvider&
 }  // namespace
 
 StackedBoosterLayout BuildTimeBoosterLayout(Node& root, const AssetsProvider& art) {
-    root.size.y = -Theme::BottomBarHeight;
-    root.position.y = -Theme::BottomBarHeight / 2;
+    // The top of the bottom panel's picture is only its shadow.
+    constexpr float LeftFree = Theme::BottomBarHeight - 12;
+    root.size.y = -LeftFree;
+    root.position.y = -LeftFree / 2;
     Node& page = root.Add({.anchor = Anchors::Fill});
     AddTabBackground(page, "screens/boost");
     return FillStackedBooster(AddPopupFrame(page, "Time Booster"), art, DoubleIncome);

@@ -67,6 +67,7 @@ void WalletPresenter::CreateNewAnimatedItem(Vec2 startPosition, int id, Animated
     if (itemType == AnimatedItemType::Cash) {
         items_.Spawn(Flight{id, startPosition, view_.cash.icon, services_.art.CashIcon(), {}});
     } else {
+        ++coinsInFlight_;
         items_.Spawn(Flight{id, startPosition, view_.uranium.icon, "currency/uranium", [this] { PayCoin(); }});
     }
 }
@@ -74,6 +75,7 @@ void WalletPresenter::CreateNewAnimatedItem(Vec2 startPosition, int id, Animated
 void WalletPresenter::PayCoin() {
     services_.player.IncrementRocketCoins(1);
     controller_.ForceSaveData();
+    if (--coinsInFlight_ == 0) services_.player.SaveCurrentData();
 }
 
 void WalletPresenter::SetCashText(bool isOnMap) {

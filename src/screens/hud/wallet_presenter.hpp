@@ -15,9 +15,7 @@ class TutorScreenController;
 struct GameState;
 
 /// Shows the cash, the income and the uranium, and is where flying rewards land.
-///
-/// Build it before the controller starts: it then hears of a lost focus first, and pays the coins in flight in time
-/// for the controller's save.
+/// Coins that are still in flight when the focus is lost or the scene ends are paid and saved at once.
 class WalletPresenter : Pinned {
 public:
     WalletPresenter(const Services& services, MainSceneLayers& layers, GameController& controller,
@@ -47,6 +45,7 @@ private:
     const TutorScreenController& tutor_;
     WalletLayout view_;
     Pool<FlyingItem> items_;
+    int coinsInFlight_ = 0;
     LargeNumber previousAmount_;
     Subscription moneySubscription_;
     Subscriptions subscriptions_;
