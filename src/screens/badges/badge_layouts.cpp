@@ -15,9 +15,10 @@ RoundBadge& AddBadge(Node& column, const std::string& prefix, Tone tone, std::st
 ProfitBadgeLayout BuildProfitBadgeLayout(MainSceneLayers& layers, const AssetsProvider& art) {
     RoundBadge& badge = AddBadge(layers.leftBadges, "profit", Tone::Gold, art.CashIcon());
     badge.SendToBack();
-    badge.medal.icon.position.y -= 12;
-    return {badge, badge.Add<Label>({.name = "profitText", .at = {0, 12}, .size = {130, 56}}, "",
-                                    Theme::Heading.Sized(44).Colored(Theme::LightGold))};
+    badge.medal.icon.position.y = -18;
+    badge.medal.icon.SetScale(0.76F);
+    return {badge,
+            badge.Add<Label>({.name = "profitText", .at = {0, 8}, .size = {110, 56}}, "", Theme::Heading.Sized(40))};
 }
 
 RoundBadge& BuildDiscountBadgeLayout(MainSceneLayers& layers) {

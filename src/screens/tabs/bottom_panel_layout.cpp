@@ -43,7 +43,7 @@ void TabButton::Rise(float share) {
     size = {212, Lerp(162.0F, 208.0F, share)};
     icon.position.y = Lerp(52.0F, 74.0F, share);
     icon.SetScale(Lerp(1.0F, 1.28F, share));
-    caption_.SetScale(Lerp(0.87F, 1.05F, share));
+    caption_.SetScale(Lerp(0.87F, 1.0F, share));
 }
 
 BottomPanelLayout BuildBottomPanelLayout(Node& layer, const AssetsProvider& art) {

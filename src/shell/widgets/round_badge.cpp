@@ -15,7 +15,7 @@ Label& AddCaption(Node& badge, const std::string& name) {
 RoundBadge::RoundBadge(Stage& stage, const std::string& prefix, Tone tone, std::string_view iconSprite)
     : Button(stage),
       medal(Add<Medal>({.at = {0, -14}}, tone, iconSprite)),
-      progressBar(medal.Add<Image>({.name = prefix + "ProgressBar", .tint = Theme::LightGreen}, "ui/ring")),
+      progressBar(medal.Add<Image>({.name = prefix + "ProgressBar"}, "ui/badge-timer")),
       timerText(AddCaption(*this, prefix + "TimerText")),
       alert(AddAlert(*this, {.name = prefix + "Alert", .at = {48, -58}, .visible = false})) {
     size = {150, 160};
