@@ -56,14 +56,22 @@ TEST_F(Rocket, AFinishedStageTakesTheScreenOnceAndOpensTheMainScreen) {
     EXPECT_EQ(Reported("stage_build"), std::vector<nlohmann::json>(1, {{"stage_number", 1}, {"world", "earth"}}));
 }
 
-TEST_F(Rocket, ALaterStageAlsoCountsAsTheFirstAndSparesAReward) {
+TEST_F(Rocket, ALaterStageAlsoCountsAsTheFirst) {
     StartAs({.rocketStages = 3, .adjust = [](GameState& state) { state.isFirstRocketStageBuilt = false; }});
-    Main().hub.settingsPopup.holdsReward = true;
-    Main().hub.ShowSettingsPopup();
     State().IncrementMoney(Milestone(3));
     Wait(1);
-    EXPECT_TRUE(State().isFirstRocketStageBuilt);
-    EXPECT_TRUE(Main().hub.settingsPopup.IsOpen());
+    EXPECT_TRUE(Player().IsBottomPanelAvailable().Get());
+}
+
+TEST_F(Rocket, AStageFinishedWhileAwayLeavesTheWelcomeBackOpen) {
+    StartAs();
+    State().buildRocketProgress.Set(Milestone(1) - 1000);
+    Wait(5);
+    Restart(3600);
+    AwaitMainScene();
+    Wait(2);
+    EXPECT_EQ(TimesHeard("rocket_stage_build"), 1);
+    EXPECT_TRUE(Main().hub.welcomeBackPopup.IsOpen());
 }
 
 TEST_F(Rocket, TheLastStageEndsTheQuestsEvenIfTheGameClosesDuringItsShow) {
