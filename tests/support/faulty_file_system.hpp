@@ -43,6 +43,11 @@ public:
         resumed_.notify_all();
     }
 
+    bool IsStalled() const {
+        const std::scoped_lock lock(mutex_);
+        return stalled_;
+    }
+
     std::optional<std::string> Read(const Path& file) override { return Pass(Operation::Read, file).Read(file); }
     std::optional<std::uintmax_t> Size(const Path& file) override { return Pass(Operation::Size, file).Size(file); }
     void Write(const Path& file, std::string_view content) override {

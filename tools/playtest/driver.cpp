@@ -34,7 +34,7 @@ void Driver::Start() {
     game_ = std::make_unique<Application>(
         Application::Ports{.clock = clock,
                            .font = *font_,
-                           .files = files_,
+                           .files = disk,
                            .log = log,
                            .browser = browser,
                            .notifications = notifications,
@@ -47,13 +47,15 @@ void Driver::Start() {
 }
 
 void Driver::Quit() {
+    disk.SetStalled(false);
     if (game_) game_->Close();
     window_.reset();
     game_.reset();
 }
 
 void Driver::Kill() {
-    files_.severed = true;
+    CutPower();
+    disk.SetStalled(false);
     window_.reset();
     game_.reset();
 }
@@ -71,7 +73,7 @@ void Driver::Frame() {
     Application& game = Game();
     clock.Advance(std::chrono::duration<double>(FrameSeconds));
     game.Frame(FrameSeconds);
-    game.FinishFileWork();
+    if (!disk.IsStalled()) game.FinishFileWork();
     if (game.IsQuitRequested()) Quit();
 }
 

@@ -10,6 +10,7 @@
 #include "playtest/severable_file_system.hpp"
 #include "shell/links/link_opener.hpp"
 #include "shell/notifications/logging_notification_service.hpp"
+#include "support/faulty_file_system.hpp"
 #include "support/temp_folder.hpp"
 
 namespace lw {
@@ -42,6 +43,8 @@ struct SeenNode {
 
 /// Plays the real game with no display, on a stepped clock. Points are in window pixels.
 class Driver : Pinned {
+    SeverableFileSystem files_;
+
 public:
     static constexpr double FrameSeconds = 1.0 / 60;
 
@@ -55,6 +58,8 @@ public:
     void Quit();
     /// Ends the game as a crash would: nothing more is written.
     void Kill();
+    /// The moment of a crash, for a rule of `disk` that picks one between two file operations. Kill must follow.
+    void CutPower() { files_.severed = true; }
     bool IsRunning() const { return game_ != nullptr; }
 
     void Frame();
@@ -85,6 +90,8 @@ public:
     Log log;
     LoggingBrowser browser{log};
     LoggingNotificationService notifications{log};
+    /// Sound until it is told otherwise. While it is stalled, frames go on without waiting for it.
+    FaultyFileSystem disk{files_};
 
 private:
     std::vector<SeenNode> Look(std::optional<std::string_view> onlyName);
@@ -95,7 +102,6 @@ private:
     std::optional<TempFolder> temporaryFolder_;
     Viewport viewport_;
     std::unique_ptr<Font> font_;
-    SeverableFileSystem files_;
     std::unique_ptr<Application> game_;
     std::unique_ptr<OffscreenWindow> window_;
     /// What earlier waits left over, being less than a frame.

@@ -3,7 +3,7 @@
 #include "core/state/global_constant.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/animation/particles.hpp"
-#include "engine/animation/rig.hpp"
+#include "shell/widgets/onlookers.hpp"
 #include "shell/widgets/popup_frame.hpp"
 
 namespace lw {
@@ -27,12 +27,6 @@ Showcase& AddNightSky(Node& body, float height) {
     auto& showcase = body.Add<Showcase>({.size = {Theme::ContentWidth, height}}, "heroes/moon-event", Tone::Night);
     showcase.Add<Particles>({.anchor = Anchors::Center, .scale = height / 400}, "twinkle").Play();
     return showcase;
-}
-
-void AddCheeringMinions(Node& crest) {
-    crest.Add<Rig>({.at = {-230, 30}, .scale = 1.5F}, "minions/moon-rare").Play("cheer", Rig::Repeat::Loop, 0.2F);
-    crest.Add<Rig>({.at = {230, 30}, .scale = 1.5F}, "minions/moon-epic", "cheer").SetMirrored(true);
-    crest.Add<Rig>({.at = {0, 30}, .scale = 1.8F}, "minions/moon-legendary", "idle");
 }
 
 Button& AddMainButton(Node& body, const std::string& name, std::string_view text, std::string_view icon) {
@@ -90,7 +84,7 @@ RewardCellLayout BuildRewardCellLayout(Node& rewards) {
 
 Button& BuildEventStartedLayout(Node& root) {
     PopupFrame& frame = AddPopupFrame(root, GlobalConstant::MoonEventTitle, Tone::Purple);
-    AddCheeringMinions(frame.crest);
+    AddOnlookers(frame, LocationType::Moon);
     AddNightSky(frame.body, 540);
     frame.body.Add<Label>({.size = {Theme::ContentWidth, 84}}, "The Moon is open!", Theme::Value);
     AddParagraph(frame.body, "description", "Build a factory up there before Monday to win uranium and rare eggs.");

@@ -33,7 +33,8 @@ void StartPopupsController::ConfigurePopupsQueue() {
 
 void StartPopupsController::TryAddNewEventPopup() {
     if (!popupsQueue_.empty()) return;
-    popupsQueue_.emplace_back([this] { hub_.ShowNewEventPopup(); });
+    isEventAnnounced_ = false;
+    popupsQueue_.emplace_back([this] { ShowEventNews(); });
     ShowPopups();
 }
 
