@@ -216,12 +216,13 @@ TEST_F(MoonEvent, ATaskIsSavedWithItsLineThoughItsPopupNeverComes) {
         EXPECT_FALSE(IsVisible("eventRewardsPopup"));
         driver.Away(0);
     };
-    KillAtEveryFileOperation([this] { Settle(); }, buy, [&] {
-        lines = State().OpenLinesCount();
-        Settle();
-        Press("eventTaskButton");
-        EXPECT_EQ(Texts("taskStatus").at(1), lines == 5 ? "Done" : "Not Ready");
-    });
+    KillAtEveryFileOperation([this] { Settle(); }, buy,
+                             [&] {
+                                 lines = State().OpenLinesCount();
+                                 Settle();
+                                 Press("eventTaskButton");
+                                 EXPECT_EQ(Texts("taskStatus").at(1), lines == 5 ? "Done" : "Not Ready");
+                             });
     EXPECT_EQ(lines, 5);
 }
 

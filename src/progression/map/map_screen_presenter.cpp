@@ -34,7 +34,7 @@ MapScreenPresenter::MapScreenPresenter(const Services& services, const Collabora
     subscriptions_ += eventPlanet_.JoinClicked().Subscribe([this] { OnClickedJoin(); });
     subscriptions_ += eventPlanet_.ViewClicked().Subscribe(
         [this] { with_.hub.ShowEventRewardsPopup({EventRewardsPopupType::ViewEvent}); });
-    // The start popups and the fifth line announce the event too, and once is enough.
+    // The start popups announce the event too, and once is enough.
     subscriptions_ += with_.hub.eventStartedPopup.OnShowCallback.Subscribe([this] { isAnnounced_ = true; });
     subscriptions_ += services.scheduler.Every(1, [this] { Tick(); });
     ShowEventState();
