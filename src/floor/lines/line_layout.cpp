@@ -81,7 +81,7 @@ LineUnlockLayout BuildLineUnlockLayout(Node& lockedGroup, const AssetsProvider& 
                                               "Unlock free", "icons/unlock");
     freeButton.GetAnimator().Play("beckon");
     Node& cashPanel = offers.Add<Label>({.name = "unlockWithCashPanel", .size = {100, 40}}, "or", Theme::Tag);
-    Node& adsPanel = offers.Add<Image>({.name = "unlockWithAdsPanel", .size = {760, 156}}, "ui/panel-night", 0.6F);
+    Node& adsPanel = offers.Add<Image>({.name = "unlockWithAdsPanel", .size = {760, 156}}, "ui/pill");
     auto& progressRow = adsPanel.Add<Row>({.at = {0, 24}}, 14);
     Node& adsIcon = progressRow.Add<Image>({.name = "adsIcon", .size = {64, 64}}, "icons/ad");
     auto& bar = progressRow.Add<ProgressBarHelper>({.size = {560, 50}}, Tone::Purple);

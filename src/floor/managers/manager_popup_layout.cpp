@@ -15,7 +15,7 @@ Node* AddPicture(Node& body, const AssetsProvider& art, const std::string& name,
                  std::string_view buildingIcon) {
     auto& showcase = body.Add<Showcase>({.name = name}, "", tone);
     showcase.Add<Particles>({}, "twinkle").Play();
-    showcase.Add<Medal>({.at = {-310, 0}, .scale = 1.3F}, Tone::Gold, buildingIcon);
+    showcase.Add<Medal>({.at = {-310, 0}, .scale = 1.3F}, Tone::Gold, art.Sprite(buildingIcon));
     showcase.Add<Medal>({.at = {310, 0}, .scale = 1.3F}, Tone::Green, "icons/infinity");
     showcase.Add<Rig>({.at = {-14, 196}, .scale = 1.75F}, art.Rig(ManagerRig(type)), "idle");
     return &showcase;

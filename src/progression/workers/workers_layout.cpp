@@ -41,12 +41,12 @@ Node& AddLockedLook(Node& slot, RarityType rarity, std::string_view portrait) {
 
 }  // namespace
 
-WorkersLayout BuildWorkersLayout(Node& page) {
+WorkersLayout BuildWorkersLayout(Node& page, const AssetsProvider& art) {
     Column& content = AddScrollingPage(page);
     content.Add<Ribbon>({}, "Eggs", Tone::Gold);
     auto& eggList = content.Add<Row>({}, Theme::Gap);
-    auto& moreEggsButton =
-        content.Add<TextButton>({.name = "moreEggsButton", .size = {520, 132}}, Tone::Green, "More eggs", "icons/egg");
+    auto& moreEggsButton = content.Add<TextButton>({.name = "moreEggsButton", .size = {520, 132}}, Tone::Green,
+                                                   "More eggs", art.Sprite("eggs/rare"));
     content.Add({.size = {0, 4}});
     content.Add<Ribbon>({}, "Workers", Tone::Purple);
     return {eggList, moreEggsButton, content.Add<Grid>({}, 4, SlotSize, Vec2{18, 22})};

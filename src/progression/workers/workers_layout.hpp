@@ -23,7 +23,7 @@ struct WorkerSlotLayout {
     Node& levelUpBadge;
 };
 
-WorkersLayout BuildWorkersLayout(Node& page);
+WorkersLayout BuildWorkersLayout(Node& page, const AssetsProvider& art);
 WorkerSlotLayout BuildWorkerSlotLayout(Node& list, const WorkerSlotData& worker, const AssetsProvider& art);
 
 }  // namespace lw

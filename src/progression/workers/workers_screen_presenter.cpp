@@ -13,7 +13,9 @@ namespace lw {
 
 WorkersScreenPresenter::WorkersScreenPresenter(const Services& services, MainScreenNavigationSystem& hub,
                                                TabBarScreensNavigationSystem& tabs, BottomPanelPresenter& bottomPanel)
-    : services_(services), bottomPanel_(bottomPanel), view_(BuildWorkersLayout(tabs.Register(Tab::Workers, *this))) {
+    : services_(services),
+      bottomPanel_(bottomPanel),
+      view_(BuildWorkersLayout(tabs.Register(Tab::Workers, *this), services.art)) {
     AddSlots(hub);
     SortWorkerSlotPresenters();
     CheckIsWorkerBadgeAvailable();

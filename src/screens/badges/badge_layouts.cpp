@@ -25,8 +25,8 @@ RoundBadge& BuildDiscountBadgeLayout(MainSceneLayers& layers) {
     return AddBadge(layers.rightBadges, "discount", Tone::Teal, "rewards/discount");
 }
 
-RoundBadge& BuildDeliveryX10BadgeLayout(MainSceneLayers& layers) {
-    return AddBadge(layers.rightBadges, "deliveryX10", Tone::Blue, "rewards/x10-delivery");
+RoundBadge& BuildDeliveryX10BadgeLayout(MainSceneLayers& layers, const AssetsProvider& art) {
+    return AddBadge(layers.rightBadges, "deliveryX10", Tone::Blue, art.Sprite("rewards/x10-delivery"));
 }
 
 }  // namespace lw

@@ -15,6 +15,6 @@ struct ProfitBadgeLayout {
 /// All three start hidden.
 ProfitBadgeLayout BuildProfitBadgeLayout(MainSceneLayers& layers, const AssetsProvider& art);
 RoundBadge& BuildDiscountBadgeLayout(MainSceneLayers& layers);
-RoundBadge& BuildDeliveryX10BadgeLayout(MainSceneLayers& layers);
+RoundBadge& BuildDeliveryX10BadgeLayout(MainSceneLayers& layers, const AssetsProvider& art);
 
 }  // namespace lw

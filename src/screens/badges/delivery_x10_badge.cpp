@@ -9,7 +9,7 @@
 namespace lw {
 
 DeliveryX10Badge::DeliveryX10Badge(const Services& services, MainSceneLayers& layers, MainScreenNavigationSystem& hub)
-    : OfferBadge(services, BuildDeliveryX10BadgeLayout(layers), [&hub] { hub.ShowDeliveryX10Popup(); }) {
+    : OfferBadge(services, BuildDeliveryX10BadgeLayout(layers, services.art), [&hub] { hub.ShowDeliveryX10Popup(); }) {
     following_ +=
         services.player.CurrentState().x10DeliveryTimeLeft.Subscribe([this](std::int64_t left) { ShowTimeLeft(left); });
     following_ += State().Subscribe([this](BadgeState state) {

@@ -95,7 +95,7 @@ std::string AdsRewardSpawner::IconOf(RewardItemType itemType) const {
         case RewardItemType::X3: return "rewards/x3";
         case RewardItemType::Egg: return services_.art.EggIcons().eggs.at(IndexOf(state.currentEggType));
         case RewardItemType::Uranium: return "rewards/uranium";
-        case RewardItemType::X10Delivery: return "rewards/x10-delivery";
+        case RewardItemType::X10Delivery: return services_.art.Sprite("rewards/x10-delivery");
         case RewardItemType::DiscountUpgrade: return "rewards/discount";
         case RewardItemType::X7: return "rewards/x7";
         case RewardItemType::None: break;

@@ -46,16 +46,16 @@ UpgradeLayout::Summary AddSummary(Node& body, std::string_view employeeIcon) {
     };
 }
 
-StatRow* AddStat(Node& body, const UpgradeLook::Stat& stat, Tone tone) {
-    auto& row = body.Add<StatRow>({}, stat.name, tone, stat.icon, stat.caption);
+StatRow* AddStat(Node& body, const UpgradeLook::Stat& stat, Tone tone, const AssetsProvider& art) {
+    auto& row = body.Add<StatRow>({}, stat.name, tone, art.Sprite(stat.icon), stat.caption);
     row.gain.name = stat.name + "DeltaText";
     return &row;
 }
 
-std::array<StatRow*, 3> AddStats(Node& body, const std::array<UpgradeLook::Stat, 3>& stats) {
+std::array<StatRow*, 3> AddStats(Node& body, const std::array<UpgradeLook::Stat, 3>& stats, const AssetsProvider& art) {
     auto& rows = body.Add<Column>({}, 16);
-    return {AddStat(rows, stats[0], Tone::Gold), AddStat(rows, stats[1], Tone::Purple),
-            AddStat(rows, stats[2], Tone::Blue)};
+    return {AddStat(rows, stats[0], Tone::Gold, art), AddStat(rows, stats[1], Tone::Purple, art),
+            AddStat(rows, stats[2], Tone::Blue, art)};
 }
 
 auto AddMultipliers(Node& body) {
@@ -135,7 +135,7 @@ UpgradeLayout BuildUpgradeLayout(Node& root, const UpgradeLook& look, const Asse
         .cancelButton = frame.AddCloseButton("cancelButton"),
         .onlookers = AddOnlookers(frame, art.Location()),
         .summary = AddSummary(frame.body, look.employeeIcon),
-        .stats = AddStats(frame.body, look.stats),
+        .stats = AddStats(frame.body, look.stats, art),
         .multipliers = AddMultipliers(frame.body),
         .actions = AddActions(frame.body, art.CashIcon()),
         .fanfare = AddFanfare(frame.AddForeground()),
