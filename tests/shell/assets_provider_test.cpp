@@ -14,9 +14,9 @@ struct AssetsProviderTest : testing::Test {
                                        art.HighlightCashSprite()};
         const auto add = [&](const auto& more) { names.insert(names.end(), more.begin(), more.end()); };
         for (int index = -1; index < 15; ++index) {
-            const auto [basket, paperLine, paperPush, picture] = art.GetProductionLine(index);
+            const auto [basket, paperLine, paperPush, picture, gear] = art.GetProductionLine(index);
             const auto [active, inactive] = art.GetLineBackground(index);
-            add(std::array{basket, paperLine, paperPush, picture, active, inactive, art.GetGround(index)});
+            add(std::array{basket, paperLine, paperPush, picture, gear, active, inactive, art.GetGround(index)});
         }
         const auto [outline, pad, stages] = art.RocketSprite();
         const auto [facade, back] = art.ShopSprite();
