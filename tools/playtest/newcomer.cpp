@@ -18,7 +18,7 @@ std::optional<SeenNode> Newcomer::Choose() {
     const SeenNode* choice = PointedAtBy({"tutorArrow"});
     if (!choice) choice = FirstTappable({"acceptButton", "hireButton"});
     if (!choice && !IsSaving()) choice = FirstTappable({"upgradeButton"});
-    if (!choice) choice = FirstTappable({"cancelButton", "closeButton", "adCloseButton", "collectButton"});
+    if (!choice) choice = FirstTappable({"cancelButton", "closeButton", "adCloseButton", "actionButton"});
     if (!choice) choice = ChooseOnFloor();
     return choice ? std::optional(*choice) : std::nullopt;
 }

@@ -36,7 +36,7 @@ class TutorScreenController::Overlay final : public Node {
 public:
     Overlay(Stage& stage, const TutorScreenController& controller)
         : Node(stage), controller_(controller), spotlight_(Add<Spotlight>()), arrow_(Add<TutorArrow>()) {
-        spotlight_.alpha = 0.42F;
+        spotlight_.alpha = 0.34F;
         arrow_.arrow.name = "tutorArrow";
     }
 
