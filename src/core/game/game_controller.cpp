@@ -52,7 +52,6 @@ void GameController::ConfigureLocation() {
     GameState& state = context_.playerData.CurrentState();
     if (state.locationType == LocationType::Moon) {
         if (state.isTutorialFinished) return;
-        tutorialSkipped.Emit();
         state.ConfigureMoonState();
         state.tutorialStep.Force(TutorialSteps::TutorialFinished);
         state.isTutorialFinished = true;

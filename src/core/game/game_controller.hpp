@@ -48,13 +48,9 @@ public:
 
     /// How far up the rocket site minions may walk; 0 before the first stage and after the last.
     static int SelectCurrentMinionStage(int stagesCount);
-    /// The offset of tutorial hints, in pixels.
-    static float GetTutorShift(float screenWidth) { return screenWidth / 1125 * 50; }
 
     DailyDelivery dailyDelivery;
 
-    /// A first visit to the Moon: the tutorial's overlay must go.
-    Signal<> tutorialSkipped;
     /// The queue of start popups is to be built, and a frame later to be shown. When the welcome back comes instead of
     /// the second, the queue follows that popup.
     Signal<> startPopupsWanted;

@@ -31,7 +31,6 @@ void MinerSystem::CreateGenerators() {
         Follow(generators_.emplace_back(game, line, RecordOf(line.id), context_.clock));
     }
     UpdateShownLines();
-    for (MinerGenerator* line : GetLines()) unlockAvailable.Emit(line);
 }
 
 CatwalkState& MinerSystem::RecordOf(int id) {

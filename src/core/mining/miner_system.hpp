@@ -14,9 +14,6 @@ class MinerSystem : Pinned {
 public:
     explicit MinerSystem(const CoreContext& context) : context_(context) {}
 
-    /// Where a line's view stands, in world units.
-    static float LinePositionY(int id) { return static_cast<float>(id) * -4.885f - 6.25f; }
-
     /// Builds the lines from their records. Called once, by GameController::Start.
     void CreateGenerators();
     void Update(float deltaTime);
@@ -44,8 +41,6 @@ public:
     /// A line needs a view, or no longer does. Subscribe before the game starts.
     Signal<MinerGenerator*> lineShown;
     Signal<MinerGenerator*> lineHidden;
-    /// Follows `lineShown` for the lines that show from the start: their views are to offer the unlock button.
-    Signal<MinerGenerator*> unlockAvailable;
 
     Signal<> needSave;
     /// After every offline pass, also one that mined nothing.

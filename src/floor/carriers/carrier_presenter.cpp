@@ -44,6 +44,7 @@ void CarrierPresenter::CatchUp() {
     ShowDistance(porter_->State().progressDistance.Get());
     ShowProgress(0);
     ShowState();
+    RestartReminderWait();
 }
 
 void CarrierPresenter::ShowProgress(float progress) {
@@ -56,6 +57,10 @@ void CarrierPresenter::EnterState() {
     ShowProgress(0);
     ShowState();
     OnStateEntered();
+    RestartReminderWait();
+}
+
+void CarrierPresenter::RestartReminderWait() {
     reminderWait_ = NeedsReminding() ? services_.scheduler.Start(RemindOnceThereIsWork()) : Subscription();
 }
 

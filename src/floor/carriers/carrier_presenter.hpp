@@ -58,6 +58,7 @@ private:
     void CatchUp();
     void ShowProgress(float progress);
     void EnterState();
+    void RestartReminderWait();
     bool NeedsReminding() const;
     Routine RemindOnceThereIsWork();
 

@@ -1,0 +1,186 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "core/money/money_text.hpp"
+#include "engine/animation/rig.hpp"
+#include "floor/minions/minion_skins.hpp"
+#include "play/game_scenario.hpp"
+
+namespace lw {
+namespace {
+
+using testing::ElementsAre;
+
+class Lines : public GameScenario {
+protected:
+    MinerGenerator& Line(int id) { return Main().mining.Generators().at(id); }
+
+    /// The shown nodes of that name in one line's room, whether or not they are on screen.
+    std::vector<Node*> NodesIn(int id, std::string_view name) {
+        std::vector<Node*> found;
+        const Node* room = Main().floor.lines.Children().at(id).get();
+        driver.Game().GetStage().Walk([&](Node& node, const Stage::Sight&) {
+            if (node.name == name) found.push_back(&node);
+            return node.Parent() != room->Parent() || &node == room;
+        });
+        return found;
+    }
+
+    void ScrollDown(int lines) {
+        for (int i = 0; i < lines; ++i) driver.Drag({280, 900}, {280, 656});
+    }
+};
+
+void MakeFirstLineManual(GameState& state) {
+    state.catwalkStates[0].is_auto = false;
+}
+
+TEST_F(Lines, AWorkerRunsOneCyclePerTapAndAsksForTheNext) {
+    StartAs({.lines = 1, .rocketStages = 0, .adjust = [](GameState& state) {
+                 MakeFirstLineManual(state);
+                 state.porterState.is_auto = false;
+             }});
+    WaitFor("produceMinionReminder", 1);
+    Shot("line-idle");
+    Press("activateCatwalkButton");
+    Press("activateCatwalkButton");
+    EXPECT_FALSE(IsVisible("produceMinionReminder"));
+    EXPECT_EQ(TimesHeard("character_tap"), 1);
+    EXPECT_EQ(Reported("worker_clicked").size(), 2);
+
+    WaitFor("produceMinionReminder");
+    Wait(6);
+    EXPECT_EQ(TextOf("amountMoneyText"), "30");
+}
+
+TEST_F(Lines, TheBeltStaysFullAndInsideTheRoomAtEveryPace) {
+    StartAs({.adjust = [](GameState& state) { state.catwalkStates[1].levelCount = 800; }});
+    for (int frame = 0; frame < 700; ++frame) {
+        driver.Frame();
+        for (const int id : {0, 1}) {
+            const auto minions = NodesIn(id, "lineMinion");
+            ASSERT_GE(minions.size(), 4);
+            ASSERT_LE(minions.front()->Parent()->Children().size(), 7);
+            for (const Node* minion : minions)
+                ASSERT_THAT(minion->position.x, testing::AllOf(testing::Ge(260), testing::Le(770)));
+        }
+    }
+    State().currentToolType.Set(3);
+    Wait(0.7);
+    Shot("lines-working");
+}
+
+TEST_F(Lines, AMinionThatComesBackFromThePoolIsNoLongerFalling) {
+    StartAs({.lines = 1});
+    Wait(17.5);
+    for (Node* minion : NodesIn(0, "lineMinion")) {
+        EXPECT_THAT(dynamic_cast<MinionSkins&>(*minion).skeleton.CurrentAnimation(), testing::StartsWith("skin_"));
+    }
+}
+
+TEST_F(Lines, ThePriceAndItsArrowFollowCashLevelAndDiscount) {
+    StartAs({.lines = 1, .rocketStages = 0, .adjust = MakeFirstLineManual});
+    Line(0).IncrementMinerCount(29);
+    const LargeNumber price = Line(0).GetPriceForLevel(30, 1, false);
+    State().playerMoney.Set(price * 0.5);
+    EXPECT_EQ(TextOf("upgradeLineButton"), "Level 30 " + Utils::LNToString(price));
+    EXPECT_FALSE(IsVisible("lineUpgradeArrow"));
+
+    Game().prefs.SaveDiscountUpgradeBoosterActive(true);
+    State().discountUpgradeState.Set(BadgeState::active);
+    EXPECT_EQ(TextOf("lineUpgradeCostText"), Utils::LNToString(price * 0.25));
+    EXPECT_TRUE(IsVisible("lineUpgradeArrow"));
+
+    Line(0).IncrementMinerCount(770);
+    State().playerMoney.Set(1e200);
+    EXPECT_FALSE(IsVisible("lineUpgradeArrow"));
+}
+
+TEST_F(Lines, ALineCostsExactlyItsPriceAndTheNextOneIsOfferedAtOnce) {
+    StartAs({.lines = 1, .rocketStages = 0, .adjust = MakeFirstLineManual});
+    const LargeNumber price = Line(1).Settings().rigBaseCost;
+    State().playerMoney.Set(price - 1);
+    EXPECT_FALSE(IsTappable("unlockButton"));
+    State().playerMoney.Set(price);
+    Press("unlockButton");
+    EXPECT_TRUE(State().Money().IsZero());
+    EXPECT_EQ(Reported("unlocked_new_line").at(0)["line_number"], "2");
+
+    ScrollDown(2);
+    EXPECT_EQ(TextOf("unlockPriceText"), Utils::LNToString(Line(2).Settings().rigBaseCost));
+    EXPECT_FALSE(IsVisible("unlockWithAdsPanel"));
+}
+
+TEST_F(Lines, WatchedAdsOpenALineAndWhatIsLeftCountsTowardsTheNext) {
+    StartAs();
+    ScrollDown(2);
+    State().viewedAdsCounter.Set(2);
+    EXPECT_EQ(TextOf("watchAdsLabelText"), "Watch any 3 ADS to unlock for free!");
+    EXPECT_EQ(TextOf("adsCounterText"), "2/3");
+    EXPECT_FALSE(IsVisible("unlockWithAdsButton"));
+    Shot("line-offer");
+
+    State().viewedAdsCounter.Set(4);
+    EXPECT_FALSE(IsVisible("unlockButton"));
+    Shot("line-free");
+    Tap("unlockWithAdsButton");
+    EXPECT_TRUE(Line(2).IsOwned().Get());
+    EXPECT_EQ(TextOf("adsCounterText"), "1/4");
+    EXPECT_TRUE(Reported("unlocked_new_line").empty());
+}
+
+TEST_F(Lines, AManagerIsHiredOnceThereIsCashForIt) {
+    StartAs({.lines = 1, .rocketStages = 0, .cash = 299, .adjust = MakeFirstLineManual});
+    EXPECT_FALSE(IsVisible("hireManagerReminder"));
+    State().IncrementMoney(1);
+    EXPECT_TRUE(IsVisible("hireManagerReminder"));
+    Shot("line-hire-hint");
+    State().DecrementAmount(1);
+    EXPECT_FALSE(IsVisible("hireManagerReminder"));
+
+    Press("lineManager");
+    EXPECT_EQ(TextOf("priceText"), "300");
+    EXPECT_FALSE(IsTappable("hireButton"));
+    Shot("hire-too-dear");
+    State().IncrementMoney(11);
+    Press("hireButton");
+    EXPECT_EQ(State().Money(), 10);
+    EXPECT_TRUE(Line(0).IsActivated().Get());
+    EXPECT_FALSE(IsTappable("lineManager"));
+    EXPECT_TRUE(Reported("finished_tutorial").empty());
+}
+
+TEST_F(Lines, TheThirdLineHasTheCheaperManager) {
+    StartAs({.lines = 4, .rocketStages = 0, .adjust = [](GameState& state) {
+                 for (CatwalkState& line : state.catwalkStates) line.is_auto = false;
+             }});
+    for (const auto& [id, multiplier] : {std::pair{1, 20}, {2, 10}, {3, 20}}) {
+        NodesIn(id, "lineManager").at(0)->Events().tapped.Emit({});
+        Wait(0.4);
+        EXPECT_EQ(TextOf("priceText"), Utils::LNToString(Line(id).Settings().initialRevenue * multiplier)) << id;
+        Press("cancelButton");
+    }
+}
+
+TEST_F(Lines, TheUpgradeHintWaitsForCashShowsTwiceRunningAndEndsAtLevelTen) {
+    StartAs({.lines = 1, .rocketStages = 0, .cash = 57, .adjust = MakeFirstLineManual});
+    const auto isHintedNext = [this] {
+        Wait(20);
+        const bool isHinted = IsVisible("upgradeLineReminder");
+        Press("upgradeLineButton");
+        Press("cancelButton");
+        return isHinted;
+    };
+    EXPECT_FALSE(isHintedNext());
+    State().IncrementMoney(1);
+    // The third turn passes over the other two hints; in the fifth, the fourth move makes the cycle rest.
+    const std::vector turns{isHintedNext(), isHintedNext(), isHintedNext(), isHintedNext(), isHintedNext()};
+    EXPECT_THAT(turns, ElementsAre(true, true, true, true, false));
+
+    WaitFor("upgradeLineReminder", 20);
+    Line(0).IncrementMinerCount(9);
+    WaitUntilGone("upgradeLineReminder", 21);
+}
+
+}  // namespace
+}  // namespace lw

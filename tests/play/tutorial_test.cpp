@@ -1,0 +1,178 @@
+#include <set>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "play/game_scenario.hpp"
+#include "playtest/newcomer.hpp"
+#include "shell/widgets/theme.hpp"
+
+namespace lw {
+namespace {
+
+constexpr int PatienceFrames = 30 * 60 * 60;
+
+/// A newcomer's first game, in a window of the given height.
+class Opening : public GameScenario, public testing::WithParamInterface<int> {
+protected:
+    static constexpr int Width = 562;
+    using Moment = std::tuple<TutorialSteps, int, QuestType>;
+
+    Opening() : GameScenario({.size = {Width, GetParam()}}) {}
+
+    Moment Now() { return {State().tutorialStep.Get(), State().tutorialPhase, State().questState.questType}; }
+
+    /// Calls back on the first frame of each step and each quest, but not when they come round again.
+    void PlayToFirstRocketStage(const std::function<void()>& onNewMoment) {
+        std::set<Moment> seen;
+        for (int frame = 0, thought = 0; !State().isFirstRocketStageBuilt; ++frame, ++thought) {
+            if (frame > PatienceFrames) return ReportStuck();
+            if (seen.insert(Now()).second) onNewMoment();
+            if (thought * Driver::FrameSeconds >= Newcomer::ThinkSeconds) {
+                thought = 0;
+                TapWhatANewcomerWould();
+            } else {
+                driver.Frame();
+            }
+        }
+    }
+
+    void TapWhatANewcomerWould() {
+        const auto choice = newcomer.Choose();
+        if (!choice) return;
+        ExpectArrowAndTargetInFullView(*choice);
+        driver.Tap(choice->area.Center());
+    }
+
+    void ReportStuck() {
+        Shot("stuck");
+        FAIL() << "stuck at " << NameOf(State().tutorialStep.Get()) << ", " << NameOf(State().questState.questType);
+    }
+
+    void ExpectArrowAndTargetInFullView(const SeenNode& target) {
+        const auto arrow = driver.Find("tutorArrow");
+        if (!arrow) return;
+        const float walletEdge = Theme::TopBarHeight * Width / Stage::Width;
+        const auto questPanel = driver.Find("questPanel");
+        for (const Rect& area : {target.area, arrow->area}) {
+            EXPECT_TRUE(area.x >= 0 && area.Right() <= Width && area.y >= walletEdge &&
+                        area.Bottom() <= static_cast<float>(GetParam()))
+                << target.name;
+            EXPECT_FALSE(questPanel && questPanel->area.Overlaps(area)) << target.name;
+        }
+    }
+
+    Newcomer newcomer{driver};
+};
+
+TEST_P(Opening, LeadsToTheFirstRocketStageByTapsAlone) {
+    StartFresh();
+    int shots = 0;
+    PlayToFirstRocketStage([&] {
+        Wait(0.6);
+        Shot(fmt::format("opening-{}-{:02}-{}", GetParam(), ++shots, NameOf(State().tutorialStep.Get())));
+    });
+    RecordProperty("seconds", static_cast<int>(Game().scheduler.Time()));
+
+    for (int action = 1; action <= 9; ++action) {
+        EXPECT_EQ(Reported(fmt::format("TutorialStep{}", action)).size(), 1) << action;
+    }
+    EXPECT_EQ(Reported("finished_tutorial").size(), 1);
+    EXPECT_EQ(Reported("hired_manager").size(), 3);
+}
+
+TEST_P(Opening, SurvivesAKillAsEachStepBegins) {
+    StartFresh();
+    PlayToFirstRocketStage([this] {
+        CrashAndRestart();
+        AwaitMainScene();
+    });
+}
+
+TEST_P(Opening, SurvivesAKillOnceEachStepIsSaved) {
+    StartFresh();
+    PlayToFirstRocketStage([this] {
+        Player().SaveCurrentData();
+        driver.Frame();
+        CrashAndRestart(600);
+        AwaitMainScene();
+    });
+}
+
+TEST_P(Opening, SurvivesAKillWhileEachStepIsUnderWay) {
+    StartFresh();
+    PlayToFirstRocketStage([this] {
+        for (int turn = 0; turn < 14; ++turn) newcomer.Act();
+        CrashAndRestart(30);
+        AwaitMainScene();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(ShortAndTall, Opening, testing::Values(1000, 1311), testing::PrintToStringParamName());
+
+/// The first line is open and the shop has its manager.
+Veteran HalfwayThroughTheTutorial(LargeNumber cash) {
+    return {.lines = 1, .rocketStages = 0, .cash = cash, .adjust = [](GameState& state) {
+                state.isTutorialFinished = state.porterState.is_auto = state.catwalkStates[0].is_auto = false;
+                state.tutorialPhase = 1;
+                state.tutorialStep.Set(TutorialSteps::HardFirstPartFinish);
+            }};
+}
+
+using Tutorial = GameScenario;
+
+TEST_F(Tutorial, HintsAtAnElevatorThatCameHomeWhileThePlayerWasAway) {
+    StartAs(HalfwayThroughTheTutorial(0));
+    Press("elevator");
+    Press("activateCatwalkButton");
+    Restart(60);
+    AwaitMainScene();
+    WaitFor("elevatorTutorialReminder", 2);
+}
+
+TEST_F(Tutorial, ReachesAPlayerWhoHasScrolledAwayOrOpenedAPopup) {
+    StartAs(HalfwayThroughTheTutorial(0));
+    driver.Drag({280, 900}, {280, 500});
+    Press("upgradeLineButton");
+    State().IncrementMoney(100);
+    Press("warehouseManagerPresenter");
+    EXPECT_FALSE(IsTappable("cancelButton"));
+    Press("hireButton");
+    EXPECT_TRUE(State().porterState.is_auto);
+    EXPECT_TRUE(IsTappable("lineManager"));
+}
+
+using TutorialOverlay = GameScenario;
+
+TEST_F(TutorialOverlay, SwallowsStrayPressesAndServesEachStepOnce) {
+    StartFresh();
+    Wait(1);
+    const LargeNumber cash = State().Money();
+    driver.Tap(Vec2{280, 400});
+    driver.Drag({280, 600}, {280, 200});
+    EXPECT_EQ(State().tutorialStep.Get(), TutorialSteps::UnlockFirstLine);
+
+    const Vec2 unlockButton = Seen("unlockButton").area.Center();
+    for (int press = 0; press < 3; ++press) driver.Tap(unlockButton);
+    EXPECT_EQ(Reported("unlocked_new_line").size(), 1);
+    EXPECT_EQ(State().Money(), cash - 10);
+    EXPECT_FALSE(IsTappable("upgradeLineButton"));
+
+    for (int press = 0; press < 3; ++press) driver.Tap("activateCatwalkButton");
+    EXPECT_EQ(Reported("worker_clicked").size(), 1);
+    EXPECT_FALSE(IsVisible("tutorArrow"));
+    EXPECT_FALSE(IsTappable("upgradeLineButton"));
+}
+
+TEST_F(TutorialOverlay, KeepsItsArrowOnTheTargetWhenTheWindowChanges) {
+    StartFresh();
+    for (const float height : {Stage::MinHeight, Stage::MaxHeight}) {
+        driver.Game().GetStage().SetHeight(height);
+        Wait(0.1);
+        EXPECT_NEAR(Seen("tutorArrow").area.Bottom(), Seen("unlockButton").area.y, 2);
+    }
+}
+
+}  // namespace
+}  // namespace lw
