@@ -1,6 +1,9 @@
+#include <fstream>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "app/folders.hpp"
 #include "core/money/money_text.hpp"
 #include "engine/animation/rig.hpp"
 #include "floor/minions/minion_skins.hpp"
@@ -13,6 +16,8 @@ using testing::ElementsAre;
 
 class Lines : public GameScenario {
 protected:
+    using GameScenario::GameScenario;
+
     MinerGenerator& Line(int id) { return Main().mining.Generators().at(id); }
 
     /// The shown nodes of that name in one line's room, whether or not they are on screen.
@@ -127,6 +132,38 @@ TEST_F(Lines, WatchedAdsOpenALineAndWhatIsLeftCountsTowardsTheNext) {
     EXPECT_TRUE(Line(2).IsOwned().Get());
     EXPECT_EQ(TextOf("adsCounterText"), "1/4");
     EXPECT_TRUE(Reported("unlocked_new_line").empty());
+    WaitFor("toolsUnlockedPopup");
+}
+
+/// The game's assets, but the third line takes no ads to unlock and the later ones have no record of it.
+struct AssetsWithoutAdCounts {
+    AssetsWithoutAdCounts() {
+        for (const auto& entry : std::filesystem::directory_iterator(FindAssetsFolder())) {
+            const auto name = entry.path().filename();
+            if (name != "balance.json") std::filesystem::create_symlink(entry.path(), assets.Path() / name);
+        }
+        auto balance = nlohmann::json::parse(std::ifstream(FindAssetsFolder() / "balance.json"));
+        balance["unlockConveyorSettings"] = nlohmann::json::parse(R"([{"id": 2, "adsToUnlock": 0}])");
+        std::ofstream(assets.Path() / "balance.json") << balance;
+    }
+
+    TempFolder assets;
+};
+
+class LinesWithoutAdCounts : AssetsWithoutAdCounts, public Lines {
+protected:
+    LinesWithoutAdCounts() : Lines({.assetsFolder = assets.Path()}) {}
+};
+
+TEST_F(LinesWithoutAdCounts, AreSoldForCashOnly) {
+    StartAs();
+    for (const int id : {2, 3}) {
+        EXPECT_EQ(NodesIn(id, "unlockButton").size(), 1) << id;
+        EXPECT_TRUE(NodesIn(id, "unlockWithAdsPanel").empty()) << id;
+        EXPECT_TRUE(NodesIn(id, "unlockWithAdsButton").empty()) << id;
+        Line(id).Open();
+        driver.Frame();
+    }
 }
 
 TEST_F(Lines, AManagerIsHiredOnceThereIsCashForIt) {

@@ -112,8 +112,8 @@ TEST_P(Opening, SurvivesAKillWhileEachStepIsUnderWay) {
 INSTANTIATE_TEST_SUITE_P(ShortAndTall, Opening, testing::Values(1000, 1311), testing::PrintToStringParamName());
 
 /// The first line is open and the shop has its manager.
-Veteran HalfwayThroughTheTutorial(LargeNumber cash) {
-    return {.lines = 1, .rocketStages = 0, .cash = cash, .adjust = [](GameState& state) {
+Veteran HalfwayThroughTheTutorial() {
+    return {.lines = 1, .rocketStages = 0, .adjust = [](GameState& state) {
                 state.isTutorialFinished = state.porterState.is_auto = state.catwalkStates[0].is_auto = false;
                 state.tutorialPhase = 1;
                 state.tutorialStep.Set(TutorialSteps::HardFirstPartFinish);
@@ -123,16 +123,16 @@ Veteran HalfwayThroughTheTutorial(LargeNumber cash) {
 using Tutorial = GameScenario;
 
 TEST_F(Tutorial, HintsAtAnElevatorThatCameHomeWhileThePlayerWasAway) {
-    StartAs(HalfwayThroughTheTutorial(0));
+    StartAs(HalfwayThroughTheTutorial());
     Press("elevator");
-    Press("activateCatwalkButton");
+    State().catwalkStates[0].IncrementMoney(30);
     Restart(60);
     AwaitMainScene();
     WaitFor("elevatorTutorialReminder", 2);
 }
 
 TEST_F(Tutorial, ReachesAPlayerWhoHasScrolledAwayOrOpenedAPopup) {
-    StartAs(HalfwayThroughTheTutorial(0));
+    StartAs(HalfwayThroughTheTutorial());
     driver.Drag({280, 900}, {280, 500});
     Press("upgradeLineButton");
     State().IncrementMoney(100);

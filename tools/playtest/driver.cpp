@@ -41,7 +41,7 @@ void Driver::Start() {
                            .openAudio = [] { return std::make_unique<SilentAudioOutput>(); },
                            .seed = options_.seed,
                            .dataFolder = DataFolder(),
-                           .assetsFolder = FindAssetsFolder(),
+                           .assetsFolder = options_.assetsFolder.value_or(FindAssetsFolder()),
                            .canvasHeight = viewport_.CanvasHeight()});
     game_->FinishFileWork();
 }

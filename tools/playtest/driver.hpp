@@ -30,6 +30,8 @@ struct DriverOptions {
     UtcTime now{std::chrono::seconds(1'768'392'000)};
     std::uint64_t seed = 1;
     PixelSize size{562, 1218};
+    /// By default the game's own.
+    std::optional<std::filesystem::path> assetsFolder;
 };
 
 /// A named node as a player sees it.

@@ -11,6 +11,11 @@ float Distance(Vec2 point, const Rect& area) {
     return (point - nearest).Length();
 }
 
+/// What lies all round an arrow is its backdrop, not its target.
+bool Surrounds(const Rect& outer, const Rect& inner) {
+    return outer.Contains(inner.At(Pivots::TopLeft)) && outer.Contains({inner.Right(), inner.Bottom()});
+}
+
 }  // namespace
 
 std::optional<SeenNode> Newcomer::Choose() {
@@ -58,7 +63,7 @@ const SeenNode* Newcomer::PointedAtBy(Names arrows) const {
     float reach = std::max(arrow->area.width, arrow->area.height);
     for (const SeenNode& node : screen_) {
         const float distance = Distance(arrow->area.Center(), node.area);
-        if (!node.tappable || distance >= reach) continue;
+        if (!node.tappable || distance >= reach || Surrounds(node.area, arrow->area)) continue;
         nearest = &node;
         reach = distance;
     }

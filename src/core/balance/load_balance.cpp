@@ -239,7 +239,7 @@ S::EggsExchangeSettings ReadEggSlot(const Value& v) {
 
 std::vector<S::UnlockConveyorSettings> ReadAdUnlocks(const Value& list) {
     const auto read = [](const Value& v) {
-        return S::UnlockConveyorSettings{v["id"].Whole(0, S::LineCount - 1), v["adsToUnlock"].Whole(1)};
+        return S::UnlockConveyorSettings{v["id"].Whole(0, S::LineCount - 1), v["adsToUnlock"].Whole(0)};
     };
     auto unlocks = list.List(read, 0);
     list.Expect(AllDiffer(unlocks, &S::UnlockConveyorSettings::id), "a list with no id twice");

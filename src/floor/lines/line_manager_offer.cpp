@@ -10,10 +10,11 @@ namespace lw {
 
 LineManagerOffer::LineManagerOffer(const Services& services, MinerGenerator& line, const LineLayout& view)
     : services_(services), line_(line), manager_(view.manager), hint_(view.hireManagerReminder) {
-    if (line.IsAutoMiner().Get()) {
+    subscriptions_ += WhenTrue(line.IsAutoMiner(), [this] {
         manager_.SetToActiveState();
-        return;
-    }
+        hint_.visible = false;
+    });
+    if (manager_.IsOwn()) return;
     manager_.SetToCloseState();
     manager_.SetInfo({.price = Price(),
                       .onButtonDown = [this] { Hire(); },
@@ -21,7 +22,7 @@ LineManagerOffer::LineManagerOffer(const Services& services, MinerGenerator& lin
                       .managerType = ManagerType::catwalk,
                       .OnAvailable = [this] { hint_.visible = DeservesHint(); },
                       .OnClick = [this] { hint_.visible = false; }});
-    money_ = services.player.CurrentState().playerMoney.Subscribe([this](LargeNumber money) {
+    subscriptions_ += services.player.CurrentState().playerMoney.Subscribe([this](LargeNumber money) {
         if (hint_.visible && money < Price()) hint_.visible = false;
     });
 }
@@ -38,8 +39,6 @@ bool LineManagerOffer::DeservesHint() const {
 
 void LineManagerOffer::Hire() {
     line_.SetAutomaticMiner();
-    manager_.SetToActiveState();
-    hint_.visible = false;
     services_.player.CurrentState().DecrementAmount(Price());
     services_.reporter.ReportEvent(EventKeys::hired_manager,
                                    {{EventKeys::building_type, EventKeys::worker},

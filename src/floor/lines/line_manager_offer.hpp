@@ -23,7 +23,7 @@ private:
     MinerGenerator& line_;
     ManagerPresenter& manager_;
     Node& hint_;
-    Subscription money_;
+    Subscriptions subscriptions_;
 };
 
 }  // namespace lw
