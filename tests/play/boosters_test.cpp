@@ -188,6 +188,28 @@ TEST_F(AdBoosters, WhenNeitherOfferSuitsTheTimeBoosterOpensUnlessItRuns) {
     EXPECT_GE(AwaitOffer(middling, 200), 200);
 }
 
+TEST_F(AdBoosters, TakingAnEarlierOfferEndsThePresentOneAndRestartsTheWait) {
+    Begin();
+    AwaitOffer(0);
+    Wait(0.4);
+    Press("closeButton");
+    ASSERT_TRUE(IsVisible("discountBadge"));
+    Main().hub.ShowDeliveryX10Popup();
+    WatchAd("watchAdButton");
+    EXPECT_FALSE(IsVisible("discountBadge"));
+    Wait(0.1);
+    EXPECT_NEAR(AwaitOffer(0), 180, 1);
+}
+
+TEST_F(AdBoosters, TheTimeBoosterDoesNotOpenOverATutorialsHighlight) {
+    Begin();
+    Main().hub.ShowNewEventPopup();
+    Press("eventStartedButton");
+    WaitFor("tutorArrow");
+    EXPECT_GE(AwaitOffer(CheapestPorterUpgrade() * 2, 200), 200);
+    EXPECT_TRUE(IsTappable("mapButton"));
+}
+
 TEST_F(AdBoosters, WithNoAdLoadedTheSpinnerShowsAndNothingIsGranted) {
     Begin();
     for (const AdFormat format : {AdFormat::Rewarded, AdFormat::Interstitial}) AdProvider().FailLoads(format, 1000);
@@ -197,15 +219,26 @@ TEST_F(AdBoosters, WithNoAdLoadedTheSpinnerShowsAndNothingIsGranted) {
         Wait(6);
         DismissPopups(driver);
     }
+    const auto expectNoAd = [&](const char* button) {
+        Wait(0.35);
+        EXPECT_TRUE(IsVisible("loader"));
+        EXPECT_FALSE(IsTappable(button));
+        driver.Tap(button);
+        Wait(6);
+        DismissPopups(driver);
+    };
     MainScreenNavigationSystem& hub = Main().hub;
     for (Screen<>* screen : {&hub.timeBoosterPopup, &hub.deliveryX10Popup, &hub.discountUpgradePopup}) {
         hub.stack.Show(*screen, NavigationSystem::Order::OnTop);
-        Wait(0.35);
-        EXPECT_TRUE(IsVisible("loader"));
-        driver.Tap("watchAdButton");
-        Wait(6);
-        DismissPopups(driver);
+        expectNoAd("watchAdButton");
     }
+    hub.ShowWelcomeBack({1000, 200});
+    expectNoAd("adsButton");
+    State().deliveryManStates.front().is_auto = false;
+    Wait(10);
+    State().playerMoney.Set(0);
+    hub.ShowUpgradeElevator();
+    expectNoAd("adsButton");
     EXPECT_TRUE(State().finiteBoosters.empty());
     EXPECT_FALSE(Game().prefs.IsDiscountUpgradeBoosterActive());
 }

@@ -79,6 +79,19 @@ TEST_F(ComingBack, AShortAbsenceIsPaidInSilence) {
     EXPECT_THAT(CloseEveryPopup(), IsEmpty());
 }
 
+TEST_F(ComingBack, EachDayOfPlayIsReportedOnceHoweverTheLastVisitEnded) {
+    StartSettled();
+    for (const double hours : {24, 1, 24, 1}) {
+        CrashAndRestart(hours * Hour);
+        AwaitMainScene();
+        driver.Game().FinishFileWork();
+    }
+    ComeBackAfter(72 * Hour);
+    for (const char* event : {"RR1", "RR2", "RR5", "Day_spend1", "Day_spend2", "Day_spend3", "Day_row1", "Day_row2"})
+        EXPECT_THAT(Reported(event), ElementsAre(nlohmann::json{{"world", "earth"}})) << event;
+    EXPECT_THAT(Reported("Day_row3"), IsEmpty());
+}
+
 TEST_F(ComingBack, CollectPaysOnceAndOutlastsAKill) {
     StartSettled();
     const LargeNumber mined = LeaveTheWindowFor(200).minedOffline;
@@ -201,17 +214,6 @@ TEST_F(ComingBack, OnTheMoonTheBonusIsPaidInMoonCash) {
     Press("actionButton");
     EXPECT_GE(State().Money(), bonus);
     EXPECT_EQ(Player().MainLocation().Money(), onEarth);
-    // TMP
-    DismissPopups(driver);
-    Main().mining.Generators()[0].State().isWithUpgradeReminder = true;
-    Main().hub.ShowUpgradeModelPopup(Main().mining.Generators()[0]);
-    Wait(0.5);
-    Shot("moon-line");
-    DismissPopups(driver);
-    Main().hub.ShowInterstitialRewardPopup();
-    Wait(2);
-    Shot("moon-gift");
-    // END
 }
 
 TEST_F(ComingBack, TheRatingIsAskedAgainAfterThreeDaysAndNeverAfterAYes) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/player/location_switcher.hpp"
 #include "play/game_scenario.hpp"
 #include "screens/hud/ads_reward_spawner.hpp"
 #include "screens/hud/wallet_presenter.hpp"
@@ -117,13 +118,15 @@ TEST_F(Hud, TheTimeBoosterTabNeverLeavesTheButtonsLocked) {
     EXPECT_FALSE(frame.tabs.IsSliding().Get());
 }
 
-TEST_F(Hud, ThePlusButtonsRestWhileAPopupIsOpen) {
+TEST_F(Hud, ThePlusButtonsRestUnderAPopupButLeadAwayFromTheTimeBooster) {
     StartAs();
     Press("settingsButton");
     driver.Tap("addCashButton");
     DismissPopups(driver);
-    EXPECT_TRUE(IsTappable("timeBoosterButton"));
-    EXPECT_TRUE(IsTappable("addCashButton"));
+    Press("timeBoosterButton");
+    Press("addCashButton");
+    EXPECT_FALSE(IsVisible("timeBoosterPopup"));
+    EXPECT_TRUE(IsVisible("cashSlot0Button"));
 }
 
 TEST_F(Hud, OnlyGrowingCashRings) {
@@ -136,7 +139,7 @@ TEST_F(Hud, OnlyGrowingCashRings) {
     EXPECT_EQ(TextOf("walletAmountText"), "1.3M");
 }
 
-TEST_F(Hud, EachCoinPaysOnceWhenItLandsOrItsFlightIsCutShort) {
+TEST_F(Hud, EachCoinCountsWhenItLandsOrItsSceneEnds) {
     StartAs({.uranium = 10});
     {
         OwnFrame frame(Main());
@@ -158,20 +161,24 @@ TEST_F(Hud, EachCoinPaysOnceWhenItLandsOrItsFlightIsCutShort) {
         fly(AnimatedItemType::Uranium);
         Wait(0.8);
     }
+    Game().locationSwitcher.SwitchTo(LocationType::Earth);
+    Wait(2);
     EXPECT_EQ(TextOf("rocketCoinsText"), "50");
 }
 
-TEST_F(Hud, CoinsInFlightArePaidAndSavedWhenTheFocusIsLost) {
+TEST_F(Hud, CoinsInFlightOutlastAKillButCannotBeSpentYet) {
     StartAs();
     auto frame = std::make_unique<OwnFrame>(Main());
     frame->wallet.MoveAnimatedItemToWalletPanel({400, 1400}, 20, AnimatedItemType::Uranium);
-    Wait(0.8);
-    driver.Game().SetFocus(false);
-    EXPECT_EQ(Player().RocketCoins().Get(), 20);
+    Wait(0.675);
+    Player().DecrementRocketCoins(2);
+    EXPECT_FALSE(Player().CanDecrementRocketCoins(1));
+    Player().SaveCurrentData();
+    driver.Game().FinishFileWork();
     frame.reset();
     CrashAndRestart();
     AwaitMainScene();
-    EXPECT_EQ(TextOf("rocketCoinsText"), "20");
+    EXPECT_EQ(TextOf("rocketCoinsText"), "18");
 }
 
 TEST_F(Hud, TheRainIsTwentyIconsThatGoAfterFifteenSeconds) {

@@ -6,8 +6,8 @@
 namespace lw {
 namespace {
 
+using testing::ElementsAre;
 using testing::EndsWith;
-using testing::HasSubstr;
 
 using Launch = GameScenario;
 
@@ -42,14 +42,15 @@ TEST_F(Launch, DecliningQuitsAndTheQuestionComesAgain) {
 
 using Settings = GameScenario;
 
-TEST_F(Settings, SwitchesLastOverARestartAndTheSupportMailIsEscaped) {
+TEST_F(Settings, SwitchesLastOverARestartAndTheLinksOpenTheirPages) {
     StartAs();
     Press("settingsButton");
     EXPECT_FALSE(IsVisible("cheatButton"));
     Press("soundToggle");
     Shot("settings");
+    Press("rateUsButton");
     Press("contactUsButton");
-    EXPECT_THAT(driver.browser.Opened().at(0), HasSubstr("?subject=Technical%20Support&body=Game%20Version"));
+    EXPECT_THAT(driver.browser.Opened(), ElementsAre(EndsWith("/store.html"), EndsWith("/support.html")));
 
     Restart();
     AwaitMainScene();

@@ -159,6 +159,25 @@ TEST_F(Upgrades, AnAdGivesLevelsUpToARoundNumberAndThenCoolsDownOverARestart) {
     WaitFor("adsButton", 20);
 }
 
+TEST_F(Upgrades, AnAdThatFailedForOneLineUpgradesNoOther) {
+    StartWith(0);
+    WaitUntil("an ad", [&] { return Game().ads.IsAnyAdReady(); });
+    AdProvider().FailLoads(AdFormat::Rewarded, 1000);
+    Game().ads.ShowAds(EventKeys::ufo, [] {}).Cancel();
+    Wait(6);
+    OpenLine();
+    AdProvider().FailDisplays(AdFormat::Interstitial, 1);
+    Press("adsButton");
+    Press("cancelButton");
+
+    MinerGenerator& other = Main().mining.Generators()[0];
+    const int level = other.MinerCount().Get();
+    Main().hub.ShowUpgradeModelPopup(other);
+    Game().ads.ShowAds(EventKeys::ufo, [] {}).Cancel();
+    WaitFor("interstitialRewardPopup");
+    EXPECT_EQ(other.MinerCount().Get(), level);
+}
+
 TEST_F(Upgrades, APurchaseAndTheCrossAskForAnInterstitialButTheBackgroundDoesNot) {
     StartAs({.cash = 1e6});
     Game().prefs.SaveRateUsClosed();
@@ -220,7 +239,7 @@ protected:
     float BarValue() {
         float value = -1;
         driver.Game().Project().stage.Walk([&](Node& node, const Stage::Sight&) {
-            if (node.name == "milestoneBar") value = dynamic_cast<ProgressBarHelper&>(node).Value();
+            if (node.name == "progressBar") value = dynamic_cast<ProgressBarHelper&>(node).Value();
             return true;
         });
         return value;

@@ -117,7 +117,17 @@ std::string PlayerData::ToJson() const {
 
 void PlayerData::AddRocketCoins(double amount) {
     data_.rocketCoins = Saturate(data_.rocketCoins + amount);
-    rocketCoins_.Set(data_.rocketCoins);
+    rocketCoins_.Set(Saturate(rocketCoins_.Get() + amount));
+}
+
+void PlayerData::LaunchRocketCoins(int amount) {
+    if (amount <= 0) return;
+    data_.rocketCoins = Saturate(static_cast<double>(data_.rocketCoins) + amount);
+    SaveCurrentData();
+}
+
+void PlayerData::LandRocketCoin() {
+    if (rocketCoins_.Get() < data_.rocketCoins) rocketCoins_.Set(rocketCoins_.Get() + 1);
 }
 
 bool PlayerData::StoreEgg(RarityType egg) {

@@ -68,6 +68,9 @@ public:
     void IncrementRocketCoins(int amount) { AddRocketCoins(amount); }
     void DecrementRocketCoins(int amount) { AddRocketCoins(-static_cast<double>(amount)); }
     bool CanDecrementRocketCoins(int amount) const { return rocketCoins_.Get() >= amount; }
+    /// Coins in flight are saved at once, but join the count only as each one lands, or at the next load.
+    void LaunchRocketCoins(int amount);
+    void LandRocketCoin();
 
     // What the player has reached. Each flag is raised by the check that follows it.
 

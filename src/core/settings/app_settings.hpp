@@ -30,7 +30,7 @@ struct AppSettings {
     std::string termsPage;
     std::string storePage;
 
-    /// A mail address, without "mailto:".
+    /// A mail address, without "mailto:". While it is empty, "Contact Us" opens the bundled help page.
     std::string supportAddress;
 };
 

@@ -1,9 +1,11 @@
 #include "screens/hud/flying_item.hpp"
 
+#include "core/player/player_data.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/animation/tween.hpp"
 #include "engine/base/random.hpp"
 #include "engine/ui/image.hpp"
+#include "shell/assets/assets_provider.hpp"
 #include "shell/sound/sounds_manager.hpp"
 
 namespace lw {
@@ -23,17 +25,17 @@ FlyingItem::FlyingItem(const Services& services, Node& layer, Pool<FlyingItem>& 
       pool_(pool),
       image_(layer.Add<Image>({.name = "flyingItem", .size = {104, 104}, .visible = false})) {}
 
-void FlyingItem::OnSpawned(Flight flight) {
-    pay_ = std::move(flight.pay);
-    image_.SetSprite(flight.sprite);
+void FlyingItem::OnSpawned(const Flight& flight) {
+    const bool isCoin = flight.type == AnimatedItemType::Uranium;
+    image_.SetSprite(isCoin ? "currency/uranium" : services_.art.CashIcon());
     image_.SetScale(0);
     image_.SetCanvasPosition(flight.start);
     const Vec2 goal = image_.position + flight.target.CanvasPosition() - flight.start;
     const float delay = static_cast<float>(flight.id) * StaggerSeconds;
-    const auto land = [this, &target = flight.target] {
+    const auto land = [this, isCoin, &target = flight.target] {
         services_.sounds.PlaySound(SoundEffectKey::uranium_moved);
         target.GetAnimator().Play("pop");
-        Pay();
+        if (isCoin) services_.player.LandRocketCoin();
     };
     motion_ = Sequence()
                   .Wait(delay)
@@ -49,11 +51,6 @@ void FlyingItem::OnSpawned(Flight flight) {
 void FlyingItem::OnDespawned() {
     motion_.Cancel();
     image_.visible = false;
-    Pay();
-}
-
-void FlyingItem::Pay() {
-    if (const auto pay = std::exchange(pay_, nullptr)) pay();
 }
 
 }  // namespace lw

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string_view>
-
+#include "core/state/enums.hpp"
 #include "engine/base/pool.hpp"
 #include "engine/math/geometry.hpp"
 #include "engine/signals/subscription.hpp"
@@ -21,23 +20,18 @@ public:
         Vec2 start;
         /// The wallet's icon, which bounces when the item lands.
         Node& target;
-        std::string_view sprite;
-        /// Runs once, at the latest when the item returns to its pool. May be empty.
-        std::function<void()> pay;
+        AnimatedItemType type;
     };
 
     FlyingItem(const Services& services, Node& layer, Pool<FlyingItem>& pool);
 
-    void OnSpawned(Flight flight);
+    void OnSpawned(const Flight& flight);
     void OnDespawned();
 
 private:
-    void Pay();
-
     const Services& services_;
     Pool<FlyingItem>& pool_;
     Image& image_;
-    std::function<void()> pay_;
     Subscription motion_;
 };
 

@@ -19,7 +19,7 @@ constexpr int PooledItems = 15;
 
 }  // namespace
 
-WalletPresenter::WalletPresenter(const Services& services, MainSceneLayers& layers, GameController& controller,
+WalletPresenter::WalletPresenter(const Services& services, MainSceneLayers& layers, const GameController& controller,
                                  const MainScreenNavigationSystem& hub, TabBarScreensNavigationSystem& tabs,
                                  const TutorScreenController& tutor)
     : services_(services),
@@ -41,41 +41,22 @@ WalletPresenter::WalletPresenter(const Services& services, MainSceneLayers& laye
     ShowIncome();
     subscriptions_ += services.scheduler.NextFrame([this] { ShowIncome(); });
     subscriptions_ += services.scheduler.Every(1, [this] { ShowIncome(); });
-    subscriptions_ += services.scheduler.hasFocus.Subscribe([this](bool hasFocus) {
-        if (!hasFocus) items_.DespawnAll();
-    });
-}
-
-WalletPresenter::~WalletPresenter() {
-    items_.DespawnAll();
 }
 
 // The wallet lies above the popups and the tutorial, and the shop would open unseen beneath them.
 void WalletPresenter::OfferShop(Button& button, ShopItem item) {
     subscriptions_ += services_.player.IsBottomPanelAvailable().Subscribe([&button](bool on) { button.visible = on; });
-    subscriptions_ += services_.scheduler.Watch([this] { return hub_.AnyActiveScreen() || tutor_.Target() != nullptr; },
-                                                [&button](bool covered) { button.interactable = !covered; });
+    subscriptions_ +=
+        services_.scheduler.Watch([this] { return hub_.AnyPopupOverTheTabs() || tutor_.Target() != nullptr; },
+                                  [&button](bool covered) { button.interactable = !covered; });
     subscriptions_ += button.clicked.Subscribe([this, item] { tabs_.ShowShopScreen(item); });
 }
 
 void WalletPresenter::MoveAnimatedItemToWalletPanel(Vec2 startPosition, int itemsAmount, AnimatedItemType itemType) {
-    for (int id = 0; id < itemsAmount; ++id) CreateNewAnimatedItem(startPosition, id, itemType);
-}
-
-void WalletPresenter::CreateNewAnimatedItem(Vec2 startPosition, int id, AnimatedItemType itemType) {
-    using Flight = FlyingItem::Flight;
-    if (itemType == AnimatedItemType::Cash) {
-        items_.Spawn(Flight{id, startPosition, view_.cash.icon, services_.art.CashIcon(), {}});
-    } else {
-        ++coinsInFlight_;
-        items_.Spawn(Flight{id, startPosition, view_.uranium.icon, "currency/uranium", [this] { PayCoin(); }});
-    }
-}
-
-void WalletPresenter::PayCoin() {
-    services_.player.IncrementRocketCoins(1);
-    controller_.ForceSaveData();
-    if (--coinsInFlight_ == 0) services_.player.SaveCurrentData();
+    const bool isUranium = itemType == AnimatedItemType::Uranium;
+    if (isUranium) services_.player.LaunchRocketCoins(itemsAmount);
+    Node& target = isUranium ? view_.uranium.icon : view_.cash.icon;
+    for (int id = 0; id < itemsAmount; ++id) items_.Spawn(FlyingItem::Flight{id, startPosition, target, itemType});
 }
 
 void WalletPresenter::SetCashText(bool isOnMap) {

@@ -15,15 +15,14 @@ class TutorScreenController;
 struct GameState;
 
 /// Shows the cash, the income and the uranium, and is where flying rewards land.
-/// Coins that are still in flight when the focus is lost or the scene ends are paid and saved at once.
 class WalletPresenter : Pinned {
 public:
-    WalletPresenter(const Services& services, MainSceneLayers& layers, GameController& controller,
+    WalletPresenter(const Services& services, MainSceneLayers& layers, const GameController& controller,
                     const MainScreenNavigationSystem& hub, TabBarScreensNavigationSystem& tabs,
                     const TutorScreenController& tutor);
-    ~WalletPresenter();
 
     /// Starts from a point of the canvas. Each uranium coin pays one uranium, so the caller must add none.
+    /// The coins are saved as they take off, so change any record that goes with them first.
     void MoveAnimatedItemToWalletPanel(Vec2 startPosition, int itemsAmount, AnimatedItemType itemType);
 
     void SetCashText(bool isOnMap);
@@ -32,20 +31,17 @@ public:
     void SetMainCash();
 
 private:
-    void CreateNewAnimatedItem(Vec2 startPosition, int id, AnimatedItemType itemType);
-    void PayCoin();
     void Bind(const GameState& state);
     void ShowIncome();
     void OfferShop(Button& button, ShopItem item);
 
     const Services& services_;
-    GameController& controller_;
+    const GameController& controller_;
     const MainScreenNavigationSystem& hub_;
     TabBarScreensNavigationSystem& tabs_;
     const TutorScreenController& tutor_;
     WalletLayout view_;
     Pool<FlyingItem> items_;
-    int coinsInFlight_ = 0;
     LargeNumber previousAmount_;
     Subscription moneySubscription_;
     Subscriptions subscriptions_;

@@ -58,6 +58,8 @@ public:
     void HideTimeBoosterPopup() { timeBoosterPopup.OnClose(); }
     void CloseCurrentScreen() { stack.ForceCloseCurrentScreen(); }
     bool AnyActiveScreen() const { return stack.AnyActiveScreen(); }
+    /// The time booster does not count: it is a tab itself, and gives way to any other.
+    bool AnyPopupOverTheTabs() const { return stack.AnyActiveScreenBut(timeBoosterPopup); }
     ScreenPresenter& GetLastScreenPresenter() const { return stack.GetLastScreen(); }
 
     NavigationSystem& stack;

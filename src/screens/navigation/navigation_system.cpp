@@ -14,6 +14,10 @@ bool NavigationSystem::IsLocked() const {
     return std::ranges::any_of(stack_, [](const ScreenPresenter* shown) { return shown->state_ != State::Shown; });
 }
 
+bool NavigationSystem::AnyActiveScreenBut(const ScreenPresenter& presenter) const {
+    return std::ranges::any_of(stack_, [&](const ScreenPresenter* shown) { return shown != &presenter; });
+}
+
 void NavigationSystem::Push(ScreenPresenter& presenter, Order order, const std::function<void()>& handOver) {
     if (presenter.Root().Children().empty()) return;  // UNBUILT: remove once every slot has its popup.
     RemoveScreenFromStack(presenter);

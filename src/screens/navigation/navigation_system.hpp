@@ -43,6 +43,7 @@ public:
 
     bool IsLocked() const;
     bool AnyActiveScreen() const { return !stack_.empty(); }
+    bool AnyActiveScreenBut(const ScreenPresenter& presenter) const;
     bool AnyWaitingScreen() const { return !waiting_.empty(); }
     /// The bottom of the stack, which must not be empty.
     ScreenPresenter& GetLastScreen() const { return *stack_.front(); }

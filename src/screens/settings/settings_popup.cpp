@@ -58,6 +58,7 @@ void SettingsPopup::SendEmail() {
 }
 
 void SettingsPopup::Close() {
+    services_.sounds.PlaySound(SoundEffectKey::popup_closed);
     screen_.OnClose();
     services_.ads.ShowInterstitialWithReward(EventKeys::popup_closed);
 }

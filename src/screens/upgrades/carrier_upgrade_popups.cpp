@@ -89,7 +89,9 @@ LargeNumber CarrierUpgradePopup::Boosted(LargeNumber capacity) const {
 ElevatorUpgradePopup::ElevatorUpgradePopup(const Services& services, GameController& controller,
                                            DeliverySystem& delivery, MainScreenNavigationSystem& hub)
     : CarrierUpgradePopup(services, controller, delivery, hub.upgradeElevatorPopup, ElevatorLook(services.art),
-                          EventKeys::elevator_upgrade) {}
+                          EventKeys::elevator_upgrade) {
+    view_.stats.back()->gain.name = "loadignSpeedDeltaText";
+}
 
 Porter& ElevatorUpgradePopup::Carrier() const {
     return delivery_.GetElevator();

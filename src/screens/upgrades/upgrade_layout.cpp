@@ -31,7 +31,7 @@ Node& AddPortrait(Node& well, std::string_view employeeIcon) {
 UpgradeLayout::Summary AddSummary(Node& body, std::string_view employeeIcon) {
     auto& well = body.Add<Image>({.size = {Theme::ContentWidth, 330}}, "ui/well");
     well.Add<Label>(Beside({}, {332, 80}, {240, 110}), "Level", Theme::Hero.Aligned(Align::Left));
-    auto& bar = well.Add<ProgressBarHelper>(Beside("milestoneBar", {328, 253}, {540, 66}), Tone::Gold);
+    auto& bar = well.Add<ProgressBarHelper>(Beside("progressBar", {328, 253}, {540, 66}), Tone::Gold);
     return {
         .employeeIcon = AddPortrait(well, employeeIcon),
         .levelText = well.Add<Label>(Beside("levelText", {584, 80}, {324, 110}), "", Theme::Hero.Aligned(Align::Left)),

@@ -95,6 +95,8 @@ float UpgradePopup::CalculateProgress() const {
 }
 
 void UpgradePopup::Present() {
+    // An ad that failed to display pays with the next one, by when the popup may show another line.
+    ad_.Cancel();
     view_.summary.progressBar.Progress(CalculateProgress());
     adsButtonHelper_.ConfigureAdsButtonView();
     ConfigureViews();

@@ -52,6 +52,7 @@ void LinkOpener::OpenStorePage() {
 }
 
 void LinkOpener::WriteToSupport(std::string_view subject, std::string_view body) {
+    if (settings_.supportAddress.empty()) return Open("pages/support.html");
     Open(fmt::format("mailto:{}?subject={}&body={}", settings_.supportAddress, EscapeUrl(subject), EscapeUrl(body)));
 }
 

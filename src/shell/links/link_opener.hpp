@@ -38,7 +38,8 @@ public:
     void OpenPrivacyPage();
     void OpenTermsPage();
     void OpenStorePage();
-    /// Starts a mail to the support address. Both texts are given plain.
+    /// Starts a mail to the support address, or opens the bundled help page if there is none. Both texts are given
+    /// plain.
     void WriteToSupport(std::string_view subject, std::string_view body);
 
 private:
