@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "play/edited_assets.hpp"
 #include "play/game_scenario.hpp"
 
 namespace lw {
@@ -59,6 +60,22 @@ TEST_F(Settings, SwitchesLastOverARestartAndTheLinksOpenTheirPages) {
     EXPECT_EQ(TextOf("soundButtonText"), "Sound Off");
     EXPECT_EQ(TextOf("musicButtonText"), "Music On");
     EXPECT_EQ(TimesHeard("buttop_tap"), 0);
+}
+
+class SettingsWithASupportAddress : EditedAssets, public GameScenario {
+protected:
+    SettingsWithASupportAddress()
+        : EditedAssets("settings.json", R"({"supportAddress": "help@a.example"})"),
+          GameScenario({.assetsFolder = assets.Path()}) {}
+};
+
+TEST_F(SettingsWithASupportAddress, StartAMailThatNamesTheVersion) {
+    StartAs();
+    Press("settingsButton");
+    Press("contactUsButton");
+    EXPECT_THAT(driver.browser.Opened(),
+                ElementsAre("mailto:help@a.example?subject=Technical%20Support&body=Game%20Version%3A%20" +
+                            Game().prefs.RunningVersion()));
 }
 
 }  // namespace

@@ -1,12 +1,10 @@
-#include <fstream>
-
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include "app/folders.hpp"
 #include "core/money/money_text.hpp"
 #include "engine/animation/rig.hpp"
 #include "floor/minions/minion_skins.hpp"
+#include "play/edited_assets.hpp"
 #include "play/game_scenario.hpp"
 
 namespace lw {
@@ -135,24 +133,12 @@ TEST_F(Lines, WatchedAdsOpenALineAndWhatIsLeftCountsTowardsTheNext) {
     WaitFor("toolsUnlockedPopup");
 }
 
-/// The game's assets, but the third line takes no ads to unlock and the later ones have no record of it.
-struct AssetsWithoutAdCounts {
-    AssetsWithoutAdCounts() {
-        for (const auto& entry : std::filesystem::directory_iterator(FindAssetsFolder())) {
-            const auto name = entry.path().filename();
-            if (name != "balance.json") std::filesystem::create_symlink(entry.path(), assets.Path() / name);
-        }
-        auto balance = nlohmann::json::parse(std::ifstream(FindAssetsFolder() / "balance.json"));
-        balance["unlockConveyorSettings"] = nlohmann::json::parse(R"([{"id": 2, "adsToUnlock": 0}])");
-        std::ofstream(assets.Path() / "balance.json") << balance;
-    }
-
-    TempFolder assets;
-};
-
-class LinesWithoutAdCounts : AssetsWithoutAdCounts, public Lines {
+/// The third line takes no ads to unlock, and the later ones have no record of it.
+class LinesWithoutAdCounts : EditedAssets, public Lines {
 protected:
-    LinesWithoutAdCounts() : Lines({.assetsFolder = assets.Path()}) {}
+    LinesWithoutAdCounts()
+        : EditedAssets("balance.json", R"({"unlockConveyorSettings": [{"id": 2, "adsToUnlock": 0}]})"),
+          Lines({.assetsFolder = assets.Path()}) {}
 };
 
 TEST_F(LinesWithoutAdCounts, AreSoldForCashOnly) {
