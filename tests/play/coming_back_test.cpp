@@ -277,6 +277,17 @@ TEST_F(ComingBack, TheGiftSurvivesAClosingPopupAForcedCloseAndAQuit) {
     EXPECT_NE(State().Money() > cash, Player().RocketCoins().Get() > 0);
 }
 
+TEST_F(ComingBack, TheGiftIsPaidWhenTheSceneEndsBeneathIt) {
+    StartSettled();
+    StopDeliveries();
+    const LargeNumber cash = State().Money();
+    Main().hub.ShowInterstitialRewardPopup();
+    Wait(0.4);
+    Game().locationSwitcher.SwitchTo(LocationType::Earth);
+    Wait(2);
+    EXPECT_NE(State().Money() > cash, Player().RocketCoins().Get() > 0);
+}
+
 TEST_F(ComingBack, AnInfoPopupRunsItsActionOnceByTheButtonOrTheBackground) {
     StartAs();
     InfoPopup info(Game().sounds, Main().hub.stack, Main().layers.popups);

@@ -38,6 +38,11 @@ InterstitialRewardPopup::InterstitialRewardPopup(const Services& services, MainS
     subscriptions_ += services.scheduler.hasFocus.Changed().Subscribe([this] { Pay(); });
 }
 
+// The Moon event's end takes the player home whatever is open.
+InterstitialRewardPopup::~InterstitialRewardPopup() {
+    Pay();
+}
+
 void InterstitialRewardPopup::GenerateReward() {
     if (services_.random.Range(0, 2) == 1) {
         unpaid_ = Gift{.uranium = services_.random.Range(UraniumMin, UraniumMax)};

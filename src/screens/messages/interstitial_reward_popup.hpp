@@ -18,6 +18,7 @@ class ScreenPresenter;
 class InterstitialRewardPopup : Pinned {
 public:
     InterstitialRewardPopup(const Services& services, MainScreenNavigationSystem& hub, const MinerSystem& mining);
+    ~InterstitialRewardPopup();
 
 private:
     struct Gift {
