@@ -51,6 +51,9 @@ void Application::FinishFileWork() {
 }
 
 void Application::Close() {
+    // A write that failed waits for game time, which has stood still since the focus was lost.
+    if (!HasFocus()) project_->player.SaveCurrentData();
+    project_->preferencesFile.RetryNow();
     SetFocus(false);
 }
 

@@ -85,7 +85,7 @@ TEST(Balance, ABadValueIsNamedWithWhatIsExpected) {
         {"/games/0/milestones/1/level", 25, "games[0].milestones must be in ascending order of level"},
         {"/games/0/questsTargets", {1, 2}, "games[0].questsTargets must be a list of at least 23"},
         {"/dailyDeliverySettings", json::array(), "dailyDeliverySettings must be a list of at least 1"},
-        {"", 7, "the top level must be an object"}};
+        {"", 7, "the JSON is not an object"}};
     for (const auto& [pointer, value, message] : cases) {
         json broken = ShippedJson();
         broken[json::json_pointer(pointer)] = value;
@@ -96,9 +96,11 @@ TEST(Balance, ABadValueIsNamedWithWhatIsExpected) {
 
 TEST(Balance, AnUnreadableFileIsNamed) {
     EXPECT_THAT([] { ParseBalance("{", "b.json"); },
-                ThrowsMessage<std::runtime_error>(HasSubstr("b.json is not valid JSON")));
+                ThrowsMessage<std::runtime_error>(HasSubstr("b.json: the JSON is broken in line 1")));
+    EXPECT_THAT([] { ParseBalance(std::string(100'000, '['), "b.json"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("b.json: the JSON is nested")));
     EXPECT_THAT([] { LoadBalance("nowhere.json"); },
-                ThrowsMessage<std::runtime_error>(HasSubstr("nowhere.json is missing")));
+                ThrowsMessage<std::runtime_error>(HasSubstr("nowhere.json: the balance file is missing")));
 }
 
 }  // namespace

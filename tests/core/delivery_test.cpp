@@ -111,6 +111,7 @@ TEST_F(DeliveryTest, ADeliveryManMakesOneRoundForATapAndKeepsGoingWithAManager) 
 TEST_F(DeliveryTest, AnElevatorSavedUnderWayBringsItsLoadHomeFirst) {
     game.State().porterState.progressDistance.Set(2.5f);
     game.State().porterState.IncrementAmount(70);
+    game.State().porterState.OnFinishCycle = [] { FAIL() << "belongs to a scene that is gone"; };
     Start(4);
     EXPECT_TRUE(game.Elevator().IsGoHome());
     game.Play(6);

@@ -10,6 +10,7 @@ namespace {
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using Operation = FaultyFileSystem::Operation;
 
 constexpr int Hour = 3600;
 constexpr int Day = 24 * Hour;
@@ -141,15 +142,95 @@ TEST_F(GameTest, RepeatedFocusEventsNeitherPayTwiceNorLoseTime) {
     EXPECT_NEAR(SecondsPaid(), 2 * Hour, 2 * Cycle);
 }
 
+TEST_F(GameTest, AnAbsenceIsPaidOnceWhereverTheNextStartIsKilled) {
+    StartAutomated();
+    for (int steps = 0, failures = -1; machine.files.Failures() > failures; ++steps) {
+        const double before = SecondsPaid();
+        game->Quit();
+        game.reset();
+        machine.clock.Advance(1h);
+        failures = machine.files.Failures();
+        machine.files.FailWhen([left = steps](Operation operation, const auto&) mutable {
+            return operation != Operation::Read && left-- <= 0;
+        });
+        Relaunch();
+        Start();
+        game->Tick(0);
+        game.reset();
+        machine.files.Heal();
+        Relaunch();
+        Start();
+        EXPECT_NEAR(SecondsPaid() - before, Hour, 2 * Cycle) << steps;
+    }
+}
+
+TEST_F(GameTest, TimeIsPaidOnceWhileEitherFileCannotBeWritten) {
+    StartAutomated();
+    for (const char* temporary : {"saves.tmp", "preferences.json.tmp"}) {
+        game->Play(3);
+        const double before = SecondsPaid();
+        machine.files.FailWhen([temporary](auto, const auto& file) { return file.filename() == temporary; });
+        game->Away(Hour);
+        game->Away(Hour);
+        game->Play(60, 0.25);
+        EXPECT_NEAR(SecondsPaid() - before, 2 * Hour + 60, 2 * Cycle) << temporary;
+        game->Quit();
+        machine.files.Heal();
+        Relaunch();
+        Start();
+        EXPECT_NEAR(SecondsPaid() - before, 2 * Hour + 60, 2 * Cycle) << temporary;
+    }
+}
+
 TEST_F(GameTest, AClockSetBackPaysNothingThenOrWhenItIsPutRight) {
     StartAutomated();
     game->Away(Hour);
     const double before = Wealth();
-    for (const auto jump : {-2h, 2h}) {
+    for (const auto jump : {-2h, 1h, 1h, -1000h, 1000h}) {
         game->scheduler.hasFocus.Set(false);
+        game->Tick(0);
         machine.clock.Advance(jump);
         game->scheduler.hasFocus.Set(true);
-        EXPECT_EQ(Wealth(), before);
+        EXPECT_EQ(Wealth(), before) << jump.count();
+    }
+}
+
+TEST_F(GameTest, AClockThatWasOnceFarAheadStillEarnsWhileAway) {
+    StartAutomated();
+    game->Away(365 * Day);
+    game->Quit();
+    Relaunch(-365 * 24h);
+    Start();
+    EXPECT_NEAR(SecondsPaid(), 3 * Hour, Cycle);
+    game->Away(Hour);
+    EXPECT_NEAR(SecondsPaid(), 4 * Hour, 2 * Cycle);
+}
+
+TEST_F(GameTest, AManualCycleThatWasRunningAtTheQuitIsPaidAtTheNextStart) {
+    game->SkipTutorial();
+    Start();
+    game->Line(0).Activate();
+    game->Play(1);
+    game->Quit();
+    Relaunch(1h);
+    Start();
+    EXPECT_EQ(game->mining.CalculateLinesMoney(), game->Line(0).CalculatePurePPPForLevel(1));
+}
+
+TEST_F(GameTest, HiresAndGrantsAreSavedWithinThreeSecondsEvenWhileNothingMoves) {
+    game->SkipTutorial();
+    Start();
+    const std::function<void()> changes[] = {[&] { game->delivery.ShopManagerBought(); },
+                                             [&] { game->delivery.ElevatorManagerBought(); }, [&] { GrantX2(); },
+                                             [&] { game->Line(1).Open(); }, [&] { game->Line(2).SetAutomaticMiner(); }};
+    int saves = 0;
+    watching += game->player.saved.Subscribe([&] { ++saves; });
+    for (const auto& change : changes) {
+        game->Play(60, 1);
+        const int before = saves;
+        change();
+        game->Tick(3);
+        EXPECT_EQ(saves, before + 1) << &change - changes;
     }
 }
 

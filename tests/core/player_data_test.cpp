@@ -128,6 +128,14 @@ TEST_F(Player, ASlowSwitchIsNeverReadyOnTheOldLocation) {
     EXPECT_EQ(game->reporter.events.size(), 1u);
 }
 
+TEST_F(Player, ASwitchNeverMovesTheLeaveTimeBack) {
+    Travel(Moon);
+    const auto left = game->prefs.GetLeaveTime();
+    machine.clock.Advance(-1h);
+    Travel(Earth);
+    EXPECT_EQ(game->prefs.GetLeaveTime(), left);
+}
+
 TEST_F(Player, ASwitchThatCannotBeWrittenComesBackWithNothingLost) {
     Data().CurrentState().IncrementMoney(80);
     Data().CurrentState().porterState.OnFinishCycle = [] { FAIL() << "belongs to the scene that is gone"; };
@@ -162,7 +170,8 @@ TEST_F(Player, AKillAtAnyStepOfASwitchLeavesBothStatesWhole) {
         machine.files.Heal();
         Restart();
         if (Data().CurrentLocation() == Earth) {
-            EXPECT_EQ(game->preferences.GetInt("last_save_time_key"), Utils::GetCurrentUtcTime(machine.clock));
+            EXPECT_EQ(Data().GetLastSaveTime(), Utils::GetCurrentUtcTime(machine.clock))
+                << "the Moon's time is not owed";
         }
         Data().SetCurrentLocation(Moon);
         EXPECT_EQ(Data().CurrentState().Money(), LargeNumber(21)) << steps;

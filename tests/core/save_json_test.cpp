@@ -47,7 +47,7 @@ TEST_F(SaveJson, KeepsTheStoredSpellingAndOrder) {
     EXPECT_EQ(Saved()[InEarth("catwalkStates/2")].dump(),
               R"({"catwalkMoney":{"value":{"coefficient":1.5,"magnitude":1}},"upgradeLevel":0,"levelCount":0,)"
               R"("started_at":5000000000,"is_auto":false,"id":2,"is_active":false,"isWithUpgradeReminder":false,)"
-              R"("prestige":{"coefficient":0.0,"magnitude":0},"lastSaveTime":0,)"
+              R"("prestige":{"coefficient":0.0,"magnitude":0},"lastSaveTime":1720008000,)"
               R"("zeroLN":{"coefficient":0.0,"magnitude":0},"lastUpgradeAdsTime":""})");
     EXPECT_EQ(Saved()[InEarth("eggSlots/0")].dump(),
               R"({"id":0,"timeToOpenEggSlot":"07/03/2024 12:00:00","eggState":{"value":0},"rarityType":1})");
@@ -56,6 +56,41 @@ TEST_F(SaveJson, KeepsTheStoredSpellingAndOrder) {
                     R"("eventTasksState":{"eventTasksProgressStates":[{"settings":)"
                     R"({"type":1,"targetAmount":5,"rewards":[{"type":1,"amount":1,"eggType":0}]},)"
                     R"("isDone":false}],"canClaim":false,"eggsToOpen":[2]},"lastLocationType":0,"rocketCoins":0})"));
+}
+
+// The keys come from the members' names, so renaming a member would silently drop its value from every stored save.
+TEST_F(SaveJson, KeepsTheKeysOfTheOtherRecords) {
+    const std::pair<const char*, const char*> records[] = {
+        {"",
+         "locationType playerMoney buildRocketProgress porterState catwalkStates deliveryManStates "
+         "dailyDeliveryRewards DeliveryState file_updated_time file_created_time finiteBoosters zeroLN questState "
+         "toolsUpgradeFinishedAt currentToolType currentEggType nextMinionUraniumBonusStartAt "
+         "discountUpgradeBoosterFinishTime discountUpgradeBoosterCooldownFinishTime receivedUraniumCount "
+         "thisMonthOfferFinishedAt viewedAdsCounter interstitialCooldownEndedAt tutorialStep tutorialPhase "
+         "isFirstRocketStageBuilt minionTheme isTutorialFinished analyticsModel minionSpawnChances lineUpgradeCounter "
+         "liftUpgradeCounter shopUpgradeCounter rocketStageCount incomeBonusBase totalCards workerSlots eggSlots "
+         "incomeBoosterTimeLeft"},
+        {"/porterState",
+         "porterMoney porterLevel isDeliveryMan progressDistance zeroLN is_auto startTimeDelay id simulatedTime "
+         "offlineCapacitor shopUpgradeAdsTime elevatorUpgradeAdsTime"},
+        {"/DeliveryState", "warehouseMoney zeroLN"},
+        {"/questState", "targetAmount currentAmount isLnTarget lnTargetAmount lnCurrentAmount questType"},
+        {"/finiteBoosters/0", "type id coof startTime duration is_profit_booster timeLeft"},
+        {"/workerSlots/0",
+         "id isOpen level currentCardsAmount maxCardsAmount type rocketBuildingProgressTotal "
+         "rocketBuildingProgressIncrease bonusProfitTotal bonusProfitIncrease spawnChanceTotal spawnChanceIncrease"},
+        {"/dailyDeliveryRewards/0", "date isReceived"},
+        {"/analyticsModel",
+         "rewardedVideoAmount rewardedVideoPerDay0Amount rewardedVideoPerDay1Amount rewardedVideoPerDay2Amount "
+         "interstitialAmount interstitialPerDay0Amount interstitialPerDay1Amount interstitialPerDay2Amount "
+         "rollingRetentionDay daySpendAmount dayRowAmount timeSpent"},
+    };
+    const Json earth = Saved()["gameStates"][0];
+    for (const auto& [path, expected] : records) {
+        std::string keys;
+        for (const auto& field : earth.at(Json::json_pointer(path)).items()) keys += ' ' + field.key();
+        EXPECT_EQ(keys.substr(1), expected);
+    }
 }
 
 TEST_F(SaveJson, EveryStoredValueIsReadBack) {

@@ -133,17 +133,23 @@ TEST_F(StoredPreferences, OutlastTheRun) {
     EXPECT_EQ(run.values.GetInt("name", 7), 7);
 }
 
-TEST_F(StoredPreferences, AreWrittenAgainAfterAFailure) {
+TEST_F(StoredPreferences, StayWholeWhenAnyStepOfAWriteFailsAndAreWrittenAgain) {
     GameRun run{*this};
-    files.FailEvery(Operation::Write);
-    run.values.Set("music", 1);
+    run.values.Set("step", -1);
     run.worker.Finish();
-    EXPECT_THAT(logged, HasSubstr("not saved"));
+    for (int step = 0; step < 4; ++step) {
+        const std::string before = run.values.ToJson();
+        logged.clear();
+        files.FailAfter(step);
+        run.values.Set("step", step);
+        run.worker.Finish();
+        EXPECT_THAT(logged, HasSubstr("not saved"));
+        EXPECT_EQ(disk.Read(path), step < 3 ? before : run.values.ToJson());
 
-    files.Heal();
-    scheduler.Tick(3);
-    run.worker.Finish();
-    EXPECT_EQ(GameRun{*this}.values.GetInt("music"), 1);
+        scheduler.Tick(3);
+        run.worker.Finish();
+        EXPECT_EQ(disk.Read(path), run.values.ToJson());
+    }
 }
 
 TEST_F(StoredPreferences, AreNeverOverwrittenUnread) {

@@ -112,6 +112,21 @@ TEST_F(ComingBack, CollectPaysOnceAndOutlastsAKill) {
     EXPECT_NEAR(CashGainedSince(before, mined), 1, 1e-6);
 }
 
+TEST_F(ComingBack, WritesThatFailedAtTheFocusLossAreMadeUpForAtTheCloseAndTheAbsenceIsStillOwed) {
+    StartAs();
+    driver.disk.FailEvery(FaultyFileSystem::Operation::Write);
+    Player().IncrementRocketCoins(77);
+    const int uranium = Player().RocketCoins().Get();
+    Game().prefs.SaveX2ForeverPurchased();
+    driver.Game().SetFocus(false);
+    driver.disk.Heal();
+    driver.clock.Advance(std::chrono::hours(1));
+    ComeBackAfter(0);
+    EXPECT_EQ(Player().RocketCoins().Get(), uranium);
+    EXPECT_TRUE(Game().prefs.IsX2ForeverPurchased());
+    EXPECT_NEAR(Main().mining.LastTimeSkip(), Hour, 5);
+}
+
 TEST_F(ComingBack, AfterFiveHoursTheAdPaysSevenfoldAndItsGiftFollows) {
     StartSettled();
     const LargeNumber mined = LeaveTheWindowFor(5 * Hour).minedOffline;

@@ -51,7 +51,8 @@ struct GameFixture : PlayerFixture {
 
     /// What closing the window does.
     void Quit() {
-        scheduler.hasFocus.Force(false);
+        if (!scheduler.hasFocus.Get()) player.SaveCurrentData();
+        scheduler.hasFocus.Set(false);
         Tick(0);
     }
 

@@ -1,13 +1,15 @@
 #include "core/balance/load_balance.hpp"
 
-#include <fstream>
+#include <algorithm>
+#include <functional>
 #include <limits>
-#include <sstream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "core/state/global_constant.hpp"
+#include "engine/io/disk_file_system.hpp"
+#include "engine/io/json_text.hpp"
 
 namespace lw {
 namespace {
@@ -31,8 +33,7 @@ public:
     void Expect(bool holds, std::string_view expected) const {
         if (holds) return;
         const std::string found = !json_ ? "; it is missing" : json_->is_primitive() ? ", not " + json_->dump() : "";
-        throw std::runtime_error(
-            fmt::format("{}: {} must be {}{}", file_, path_.empty() ? "the top level" : path_, expected, found));
+        throw std::runtime_error(fmt::format("{}: {} must be {}{}", file_, path_, expected, found));
     }
 
     int Whole(int low, int high = AnyCount) const {
@@ -281,18 +282,17 @@ SettingsSO ReadBalance(const Value& v) {
 
 SettingsSO ParseBalance(std::string_view json, const std::string& fileName) {
     try {
-        const auto root = nlohmann::json::parse(json);
+        const auto root = ParseJsonObject(json);
         return ReadBalance(Value(&root, fileName, ""));
-    } catch (const nlohmann::json::exception& error) {
-        throw std::runtime_error(fmt::format("{} is not valid JSON: {}", fileName, error.what()));
+    } catch (const FormatError& error) {
+        throw FormatError(fmt::format("{}: {}", fileName, error.what()));
     }
 }
 
 SettingsSO LoadBalance(const std::filesystem::path& file) {
-    std::ifstream stream(file);
-    std::ostringstream text;
-    if (!(text << stream.rdbuf())) throw std::runtime_error(file.string() + " is missing, empty or cannot be read");
-    return ParseBalance(text.str(), file.string());
+    const auto text = DiskFileSystem().Read(file);
+    if (!text) throw FileError(fmt::format("{}: the balance file is missing", file.string()));
+    return ParseBalance(*text, file.string());
 }
 
 }  // namespace lw

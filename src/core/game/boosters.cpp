@@ -5,6 +5,7 @@
 #include "core/delivery/delivery_system.hpp"
 #include "core/player/player_data.hpp"
 #include "core/player/player_prefs_helper.hpp"
+#include "core/player/time_away.hpp"
 #include "core/state/global_constant.hpp"
 #include "core/time/dates.hpp"
 #include "engine/base/log.hpp"
@@ -16,7 +17,7 @@ using GlobalConstant::AdsId;
 using GlobalConstant::DeliveryBoosterId;
 
 void Boosters::RestoreDeliveryFlag() {
-    const std::int64_t leaveTime = context_.prefs.GetLeaveTime();
+    const std::int64_t leaveTime = StartOfTimeAway(context_);
     SetDeliveryFlag(std::ranges::any_of(context_.playerData.CurrentState().finiteBoosters, [&](const auto& booster) {
         return booster.id == DeliveryBoosterId && booster.EndTime() > leaveTime;
     }));
@@ -88,7 +89,7 @@ void Boosters::SetDeliveryFlag(bool isActive) {
 }
 
 std::vector<BoosterHistoryEntry> Boosters::GenerateHistory(int timeSkip) const {
-    const std::int64_t leaveTime = context_.prefs.GetLeaveTime();
+    const std::int64_t leaveTime = StartOfTimeAway(context_);
     std::vector<BoosterHistoryEntry> history;
     for (const FiniteBooster& booster : context_.playerData.CurrentState().finiteBoosters) {
         const auto ran = std::clamp<std::int64_t>(booster.EndTime() - leaveTime, 0, std::max(timeSkip, 0));

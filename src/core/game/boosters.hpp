@@ -26,7 +26,7 @@ public:
     /// A booster granted by an ad extends a running one of its kind; any other is added beside the rest.
     void Add(float coof, int duration, BoosterType type, bool isAds, bool isProfitBooster);
 
-    /// How long each booster ran in the `timeSkip` seconds after the stored leave time.
+    /// How long each booster ran in the `timeSkip` seconds from the start of the time away.
     std::vector<BoosterHistoryEntry> GenerateHistory(int timeSkip) const;
 
     /// A booster was added or removed.

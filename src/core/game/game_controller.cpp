@@ -21,6 +21,8 @@ GameController::GameController(const CoreContext& context, MinerSystem& mining, 
     subscriptions_ += mining_.needSave.Subscribe([this] { ForceSaveData(); });
     subscriptions_ += delivery_.needSave.Subscribe([this] { ForceSaveData(); });
     subscriptions_ += mining_.offlineMined.Subscribe([this] { DeliverOfflineMoney(); });
+    subscriptions_ +=
+        context_.playerData.saved.Subscribe([this](std::int64_t date) { context_.prefs.SaveLeaveTime(date); });
 }
 
 GameController::~GameController() {
@@ -100,19 +102,18 @@ void GameController::Run() {
 }
 
 void GameController::OnFocusChanged(bool hasFocus) {
-    if (isAway_ != hasFocus) {
-        // Closing a window that had already lost focus still saves, but the time away is not yet paid.
-        if (isAway_) context_.playerData.SaveCurrentData();
-        return;
-    }
+    if (isAway_ != hasFocus) return;
     isAway_ = !hasFocus;
     context_.scheduler.SetTimeScale(hasFocus ? 1 : 0);
     if (hasFocus) return PayTimeAway();
     Save();
+    context_.playerData.SetUpToDate(false);
     context_.prefs.SaveLeaveLocationTime(Utils::GetCurrentUtcTime(context_.clock));
 }
 
 void GameController::PayTimeAway() {
+    // Ahead of the pass, because the money that it pays may complete a quest, which saves.
+    context_.playerData.SetUpToDate(true);
     mining_.CheckTheNeedToCalculateOfflineEarnings();
     Save();
 }
@@ -125,12 +126,13 @@ void GameController::DeliverOfflineMoney() {
     subscriptions_ += context_.scheduler.NextFrame([this, data] { welcomeBackDue.Emit(data); });
 }
 
-// The leave time marks how far the saved game has been played or paid, so it moves with the save. It never moves
-// back, or the hours by which a clock was set back would be paid a second time.
 void GameController::Save() {
     needSave_ = false;
     context_.playerData.SaveCurrentData();
-    context_.prefs.SaveLeaveTime(std::max(context_.prefs.GetLeaveTime(), Utils::GetCurrentUtcTime(context_.clock)));
+    // The tutorial's first phase has no write for the leave time to follow.
+    if (context_.playerData.CurrentState().tutorialPhase == 0) {
+        context_.prefs.SaveLeaveTime(Utils::GetCurrentUtcTime(context_.clock));
+    }
 }
 
 ProfitBonus GameController::Bonus() const {

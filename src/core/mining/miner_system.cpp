@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/player/player_data.hpp"
-#include "core/player/player_prefs_helper.hpp"
+#include "core/player/time_away.hpp"
 #include "core/state/global_constant.hpp"
 #include "core/time/dates.hpp"
 #include "engine/base/log.hpp"
@@ -112,7 +112,7 @@ void MinerSystem::RecalculateIdleIncome() {
 }
 
 void MinerSystem::CheckTheNeedToCalculateOfflineEarnings() {
-    const std::int64_t leaveTime = context_.prefs.GetLeaveTime();
+    const std::int64_t leaveTime = StartOfTimeAway(context_);
     if (leaveTime == 0) return;
     lastTimeSkip_ =
         Saturate(static_cast<double>(Utils::GetCurrentUtcTime(context_.clock)) - static_cast<double>(leaveTime));

@@ -31,7 +31,7 @@ public:
     /// The money lying on all lines.
     LargeNumber CalculateLinesMoney() const;
 
-    /// Mines the time since the stored leave time, which the caller must then move on.
+    /// Mines the time away. The caller must then save, which marks that time as paid.
     void CheckTheNeedToCalculateOfflineEarnings();
     /// The seconds of the last absence, and the part of them that was paid. Negative if the clock was set back.
     int LastTimeSkip() const { return lastTimeSkip_; }

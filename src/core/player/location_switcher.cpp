@@ -13,18 +13,12 @@ void LocationSwitcher::SwitchTo(LocationType location) {
 }
 
 void LocationSwitcher::Leave(LocationType destination) {
-    // Ahead of the save, so that no kill in between lets the destination earn for the time spent here.
-    RestartTimeAway();
     playerData_.SaveLastLocation(destination, [this](bool written) { Arrive(written); });
 }
 
 void LocationSwitcher::Arrive(bool written) {
     if (!written) return playerData_.ResumeCurrentLocation();
     playerData_.TryToSignIn();
-    RestartTimeAway();
-}
-
-void LocationSwitcher::RestartTimeAway() {
     prefs_.SaveLeaveTime(Utils::GetCurrentUtcTime(clock_));
 }
 

@@ -33,7 +33,6 @@ public:
 private:
     void Leave(LocationType destination);
     void Arrive(bool written);
-    void RestartTimeAway();
 
     PlayerData& playerData_;
     ILoadingSceneLoader& scenes_;

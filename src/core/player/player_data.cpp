@@ -60,6 +60,7 @@ void PlayerData::ClearState() {
 }
 
 void PlayerData::LowerFlags() {
+    isUpToDate_ = false;
     isDataReady_.Set(false);
     isBottomPanelAvailable_.Set(false);
     isMainScreenUiAvailable_.Set(false);
@@ -98,8 +99,10 @@ void PlayerData::ForceSaveCurrentData() {
 }
 
 void PlayerData::Write() {
-    writes_ += saveManager_.SaveCurrentData(data_, [this](bool written) {
+    if (isUpToDate_) saveManager_.StampSaveTimes(data_);
+    writes_ += saveManager_.SaveLocally(data_, [this, date = GetLastSaveTime()](bool written) {
         retry_ = written ? Subscription() : scheduler_.After(RetrySeconds, [this] { SaveCurrentData(); });
+        if (written) saved.Emit(date);
     });
 }
 

@@ -42,6 +42,7 @@ public:
     GameState& MainLocation() { return *Loaded(data_.Find(LocationType::Earth)); }
     const GameState& MainLocation() const { return *Loaded(data_.Find(LocationType::Earth)); }
 
+    /// Unix seconds up to which the game had been played or paid at its last save.
     std::int64_t GetLastSaveTime() const { return CurrentState().file_updated_time; }
     MinionTheme GetCurrentMinionTheme() const;
     void UpdateCurrentMinionTheme(MinionTheme theme) { CurrentState().minionTheme = theme; }
@@ -51,6 +52,13 @@ public:
     /// Does nothing during the tutorial's first phase, which starts over if the player leaves.
     void SaveCurrentData();
     void ForceSaveCurrentData();
+
+    /// Whether the records stand at the present moment. After a load and during an absence they do not, and a save then
+    /// keeps its earlier date, so that the time since is still owed after a kill.
+    void SetUpToDate(bool isUpToDate) { isUpToDate_ = isUpToDate; }
+
+    /// A save of that date has reached the disk.
+    Signal<std::int64_t> saved;
 
     /// Writes a save that opens on `location`. The data stops being ready at once: when `onDone` has been called,
     /// continue with TryToSignIn if it was written, and with ResumeCurrentLocation if it was not.
@@ -186,6 +194,7 @@ private:
     SaveData data_;
     GameState* current_ = nullptr;
     const SettingsSO::GameSettings* currentSettings_ = nullptr;
+    bool isUpToDate_ = false;
 
     Property<int> rocketCoins_;
     Property<bool> isDataReady_;

@@ -38,7 +38,7 @@ std::int64_t PlayerPrefsHelper::GetLeaveTime() const {
 }
 
 void PlayerPrefsHelper::SaveLeaveTime(std::int64_t time) {
-    store_.Set(LeaveTimeKey, time);
+    store_.Set(LeaveTimeKey, std::max(time, store_.GetInt(LeaveTimeKey)));
 }
 
 std::int64_t PlayerPrefsHelper::GetLeaveLocationTime() const {

@@ -50,7 +50,7 @@ public:
     void SaveAppVersion();
     const std::string& RunningVersion() const { return runningVersion_; }
 
-    /// Unix seconds from which time away is counted; the present if none was ever stored.
+    /// Unix seconds at which the player was last seen; the present if none was ever stored. It never moves back.
     std::int64_t GetLeaveTime() const;
     void SaveLeaveTime(std::int64_t time);
 

@@ -15,13 +15,21 @@ Subscription SaveManager::RetrieveLocalSave(std::function<void(SaveData)> onLoad
     });
 }
 
-Subscription SaveManager::SaveCurrentData(SaveData& data, std::function<void(bool)> onDone) {
+void SaveManager::StampSaveTimes(SaveData& data) const {
     const std::int64_t now = Utils::GetCurrentUtcTime(clock_);
     for (GameState& state : data.gameStates) {
         state.file_updated_time = now;
         for (CatwalkState& line : state.catwalkStates) line.lastSaveTime = now;
     }
+}
+
+Subscription SaveManager::SaveLocally(const SaveData& data, std::function<void(bool)> onDone) {
     return file_.SaveProgress(ToSaveJson(data), std::move(onDone));
+}
+
+Subscription SaveManager::SaveCurrentData(SaveData& data, std::function<void(bool)> onDone) {
+    StampSaveTimes(data);
+    return SaveLocally(data, std::move(onDone));
 }
 
 SaveData SaveManager::Reloaded(const SaveData& data) const {

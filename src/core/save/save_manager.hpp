@@ -11,7 +11,7 @@ class Clock;
 class LocalSaveController;
 struct SaveData;
 
-/// Stands between the player's data and the file: what it loads is always complete, and what it saves is dated.
+/// Stands between the player's data and the file: what it loads is always complete.
 class SaveManager : Pinned {
 public:
     SaveManager(LocalSaveController& file, const Clock& clock) : file_(file), clock_(clock) {}
@@ -19,7 +19,11 @@ public:
     /// Answers on a later frame with the repaired save, or with a fresh game.
     Subscription RetrieveLocalSave(std::function<void(SaveData)> onLoaded);
 
-    /// Stamps the save times on the records, and writes them as they are at this moment.
+    /// Dates every location's records with the present moment.
+    void StampSaveTimes(SaveData& data) const;
+    /// Writes the records as they are at this moment.
+    Subscription SaveLocally(const SaveData& data, std::function<void(bool written)> onDone);
+    /// Does both.
     Subscription SaveCurrentData(SaveData& data, std::function<void(bool written)> onDone);
 
     /// What saving and loading would give, without the file.

@@ -281,7 +281,7 @@ void RepairSave(SaveData& data, const Clock& clock) {
 GameState& AddNewState(SaveData& data, LocationType location, const Clock& clock) {
     GameState& state = data.gameStates.emplace_back();
     state.locationType = location;
-    state.file_created_time = Utils::GetCurrentUtcTime(clock);
+    state.file_updated_time = state.file_created_time = Utils::GetCurrentUtcTime(clock);
     RepairState(state, clock);
     return state;
 }

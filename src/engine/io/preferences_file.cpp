@@ -34,6 +34,10 @@ void PreferencesFile::Load(FileSystem& files) {
     }
 }
 
+void PreferencesFile::RetryNow() {
+    if (retry_.IsActive()) Write();
+}
+
 void PreferencesFile::Write() {
     auto replace = [path = path_, text = preferences_.ToJson()](FileSystem& files) { ReplaceFile(files, path, text); };
     subscriptions_ += worker_.Run(std::move(replace), [this](const FileWorker::Failure& failure) {

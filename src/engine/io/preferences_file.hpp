@@ -21,6 +21,9 @@ public:
     PreferencesFile(Preferences& preferences, const std::filesystem::path& dataFolder, FileSystem& files,
                     FileWorker& worker, Scheduler& scheduler, Log& log);
 
+    /// If the last write failed, tries it again without waiting for its time.
+    void RetryNow();
+
 private:
     void Load(FileSystem& files);
     void Write();
