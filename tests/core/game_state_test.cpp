@@ -16,7 +16,7 @@ using namespace std::chrono_literals;
 using enum RarityType;
 
 struct NewState : testing::Test {
-    NewState() { RepairState(state, clock); }
+    NewState() { ValidateInfo(state, clock); }
 
     ZonedClock clock{*ParseDateText("07/03/2024 23:59:00")};
     GameState state;

@@ -7,12 +7,12 @@
 namespace lw {
 
 void DeliverySystem::SetState() {
-    CreateElevator();
+    CreateMainPorter();
     for (PorterState& record : context_.playerData.CurrentState().deliveryManStates) CreateDeliveryMan(record);
     prepared_.Set(true);
 }
 
-void DeliverySystem::CreateElevator() {
+void DeliverySystem::CreateMainPorter() {
     GameState& state = context_.playerData.CurrentState();
     std::vector<MoneySource*> lines;
     for (CatwalkState& line : state.catwalkStates) lines.push_back(&line);

@@ -61,7 +61,7 @@ public:
     Signal<> needSave;
 
 private:
-    void CreateElevator();
+    void CreateMainPorter();
     void CreateDeliveryMan(PorterState& record);
     void CreateAnotherPorter();
 

@@ -50,11 +50,12 @@ float PorterStateMachine::TimeNeeded() const {
     if (name_ == Idle) return state_.startTimeDelay;
     if (name_ != Moving) return static_cast<float>(std::max(workDuration_ - worked_, 0.0) + Margin);
     const float position = state_.progressDistance.Get();
-    return std::max(isHeadingHome_ ? position : TargetDistance() - position, 0.0f) / porter_.MovementSpeed() + Margin;
+    return std::max(isHeadingHome_ ? position : GetNextSourceNumber() - position, 0.0f) / porter_.MovementSpeed() +
+           Margin;
 }
 
 bool PorterStateMachine::Wait(float deltaTime) {
-    if (!state_.is_auto || Target().Money().IsZero()) return false;
+    if (!state_.is_auto || GetCurrentTarget().Money().IsZero()) return false;
     waited_ += deltaTime;
     if (waited_ < state_.startTimeDelay) return false;
     waited_ = 0;
@@ -65,7 +66,7 @@ bool PorterStateMachine::Wait(float deltaTime) {
 bool PorterStateMachine::Move(float deltaTime) {
     const float step = porter_.MovementSpeed() * deltaTime;
     const float from = state_.progressDistance.Get();
-    const float goal = isHeadingHome_ ? 0 : TargetDistance();
+    const float goal = isHeadingHome_ ? 0 : GetNextSourceNumber();
     const float to = isHeadingHome_ ? std::max(from - step, goal) : std::min(from + step, goal);
     state_.progressDistance.Set(to);
     if (to != goal) return false;
@@ -76,12 +77,12 @@ bool PorterStateMachine::Move(float deltaTime) {
 bool PorterStateMachine::Load(float deltaTime) {
     if (!Work(deltaTime)) return false;
     // The elevator keeps to what it saw on arrival, and so also takes what the line made in the meantime.
-    const LargeNumber there = Target().Money();
+    const LargeNumber there = GetCurrentTarget().Money();
     const LargeNumber room = porter_.GetLeftCapacity();
     const LargeNumber taken = state_.isDeliveryMan || loadFills_ ? std::min(there, room) : there;
-    Target().DecrementAmount(taken);
+    GetCurrentTarget().DecrementAmount(taken);
     state_.IncrementAmount(taken);
-    if (HasNextTarget()) ++target_;
+    if (CanIncrementTarget()) ++target_;
     porter_.needSave.Emit();
     ChangeState(Moving);
     return true;
@@ -92,7 +93,7 @@ bool PorterStateMachine::Unload(float deltaTime) {
     porter_.UploadMoney();
     target_ = 0;
     porter_.needSave.Emit();
-    ChangeState(state_.isDeliveryMan || (state_.is_auto && SourcesHaveMoney()) ? Moving : Idle);
+    ChangeState(state_.isDeliveryMan || (state_.is_auto && IsSourcesHaveMoney()) ? Moving : Idle);
     if (const auto finished = std::exchange(state_.OnFinishCycle, nullptr)) finished();
     return true;
 }
@@ -112,7 +113,7 @@ void PorterStateMachine::SetOff(bool home) {
 }
 
 void PorterStateMachine::BeginLoading() {
-    const LargeNumber there = Target().Money();
+    const LargeNumber there = GetCurrentTarget().Money();
     const LargeNumber room = porter_.GetLeftCapacity();
     loadFills_ = there > room;
     BeginWork(Downloading, state_.isDeliveryMan ? DeliveryManLoadDuration : porter_.TimeToLoad(std::min(there, room)));
@@ -129,16 +130,16 @@ void PorterStateMachine::Enter(StateNames name) {
     porter_.CurrentStateName.Force(name);
 }
 
-bool PorterStateMachine::HasNextTarget() const {
+bool PorterStateMachine::CanIncrementTarget() const {
     return target_ + 1 < sources_.size() && sources_[target_ + 1]->IsAvailable();
 }
 
 bool PorterStateMachine::MustTurnBack() const {
     return state_.porterMoney.Get() >= porter_.Capacity().Get() ||
-           (!HasNextTarget() && state_.progressDistance.Get() == TargetDistance());
+           (!CanIncrementTarget() && state_.progressDistance.Get() == GetNextSourceNumber());
 }
 
-bool PorterStateMachine::SourcesHaveMoney() const {
+bool PorterStateMachine::IsSourcesHaveMoney() const {
     return std::ranges::any_of(sources_,
                                [](auto* source) { return source->IsAvailable() && !source->Money().IsZero(); });
 }

@@ -48,11 +48,11 @@ private:
     void BeginWork(StateNames name, double seconds);
     void Enter(StateNames name);
 
-    MoneySource& Target() const { return *sources_[target_]; }
-    float TargetDistance() const { return static_cast<float>(target_ + 1); }
-    bool HasNextTarget() const;
+    MoneySource& GetCurrentTarget() const { return *sources_[target_]; }
+    float GetNextSourceNumber() const { return static_cast<float>(target_ + 1); }
+    bool CanIncrementTarget() const;
     bool MustTurnBack() const;
-    bool SourcesHaveMoney() const;
+    bool IsSourcesHaveMoney() const;
 
     Porter& porter_;
     PorterState& state_;

@@ -88,7 +88,7 @@ void Boosters::SetDeliveryFlag(bool isActive) {
     if (delivery_.Prepared().Get()) delivery_.RecalculateAttributes();
 }
 
-std::vector<BoosterHistoryEntry> Boosters::GenerateHistory(int timeSkip) const {
+std::vector<BoosterHistoryEntry> Boosters::GenerateBoosterHistory(int timeSkip) const {
     const std::int64_t leaveTime = StartOfTimeAway(context_);
     std::vector<BoosterHistoryEntry> history;
     for (const FiniteBooster& booster : context_.playerData.CurrentState().finiteBoosters) {

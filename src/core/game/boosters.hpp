@@ -27,7 +27,7 @@ public:
     void Add(float coof, int duration, BoosterType type, bool isAds, bool isProfitBooster);
 
     /// How long each booster ran in the `timeSkip` seconds from the start of the time away.
-    std::vector<BoosterHistoryEntry> GenerateHistory(int timeSkip) const;
+    std::vector<BoosterHistoryEntry> GenerateBoosterHistory(int timeSkip) const;
 
     /// A booster was added or removed.
     Signal<> changed;

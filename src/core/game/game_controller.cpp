@@ -81,7 +81,7 @@ void GameController::PrepareMainScreen() {
 }
 
 void GameController::FollowIncome() {
-    const auto recalculate = [this] { RecalculateBoostedIncome(); };
+    const auto recalculate = [this] { CheckApsBoosters(); };
     subscriptions_ += mining_.IdleAmountPerSecondSum().Changed().Subscribe(recalculate);
     subscriptions_ += boosters_.changed.Subscribe(recalculate);
     // Offers and worker cards write straight to the preferences and the records, which tell nobody.
@@ -120,7 +120,7 @@ void GameController::PayTimeAway() {
 
 void GameController::DeliverOfflineMoney() {
     const int seconds = mining_.OfflineRewardedTime();
-    const WelcomeBackData data{delivery_.DeliverOfflineMoney(seconds, boosters_.GenerateHistory(seconds)),
+    const WelcomeBackData data{delivery_.DeliverOfflineMoney(seconds, boosters_.GenerateBoosterHistory(seconds)),
                                mining_.LastTimeSkip()};
     if (!mining_.IsWelcomeBackAvailable()) return;
     subscriptions_ += context_.scheduler.NextFrame([this, data] { welcomeBackDue.Emit(data); });
@@ -139,7 +139,7 @@ ProfitBonus GameController::Bonus() const {
     return ProfitBonus::Of(context_.playerData.CurrentState(), context_.prefs);
 }
 
-void GameController::RecalculateBoostedIncome() {
+void GameController::CheckApsBoosters() {
     boostedIncome_.Set(Bonus().ApplyTo(mining_.IdleAmountPerSecondSum().Get()));
 }
 

@@ -72,7 +72,7 @@ private:
     void Save();
 
     ProfitBonus Bonus() const;
-    void RecalculateBoostedIncome();
+    void CheckApsBoosters();
 
     CoreContext context_;
     MinerSystem& mining_;

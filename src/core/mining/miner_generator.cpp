@@ -11,7 +11,7 @@ namespace lw {
 namespace {
 
 /// The growth of a level's price.
-constexpr float UpgradeMultiplierPerLevel = 1.15f;
+constexpr float UPGRADE_MULTIPLIER = 1.15f;
 
 auto FirstMilestoneAbove(const SettingsSO::GameSettings& game, int level) {
     return std::ranges::upper_bound(game.milestones, level, {}, &SettingsSO::Milestone::level);
@@ -22,14 +22,14 @@ auto FirstMilestoneAbove(const SettingsSO::GameSettings& game, int level) {
 MinerGenerator::MinerGenerator(const SettingsSO::GameSettings& game, const SettingsSO::MinerSettings& line,
                                CatwalkState& state, const Clock& clock)
     : game_(game), line_(line), state_(state), clock_(clock) {
-    ReadState();
+    SetState();
 }
 
 void MinerGenerator::Open() {
     state_.id = line_.id;
     state_.is_active = true;
     state_.levelCount = 1;
-    ReadState();
+    SetState();
 }
 
 void MinerGenerator::Activate() {
@@ -46,16 +46,16 @@ void MinerGenerator::SetAutomaticMiner() {
 void MinerGenerator::IncrementMinerCount(int delta) {
     state_.levelCount = level_.Get() + delta;
     level_.Set(state_.levelCount);
-    RecalculateIncome();
+    CalculateAmountPerSecond();
 }
 
-void MinerGenerator::ReadState() {
+void MinerGenerator::SetState() {
     isOwned_.Set(state_.is_active);
     level_.Set(state_.levelCount);
     isAutomatic_.Set(state_.is_auto);
     isActivated_.Set(state_.is_auto && state_.is_active);
     earningTime_ = cycleTime_ = 0;
-    RecalculateIncome();
+    CalculateAmountPerSecond();
     if (state_.started_at != 0) ResumeCycle();
 }
 
@@ -68,7 +68,7 @@ void MinerGenerator::ResumeCycle() {
     if (wasRunning) isActivated_.Set(true);
 }
 
-void MinerGenerator::RecalculateIncome() {
+void MinerGenerator::CalculateAmountPerSecond() {
     double period = line_.basePeriod;
     for (const auto& [key, factor] : periodFactors_) period *= factor;
     profitPerPeriod_ = CalculatePurePPPForLevel(level_.Get());
@@ -126,13 +126,12 @@ LargeNumber MinerGenerator::CalculatePurePPPForLevel(int level) const {
 }
 
 LargeNumber MinerGenerator::GetPriceForLevel(int currentLevel, int upgradeLevelsCount, bool isDiscountActive) const {
-    return LevelPrices(line_.rigBaseCost, UpgradeMultiplierPerLevel, currentLevel, isDiscountActive)
-        .Total(upgradeLevelsCount);
+    return LevelPrices(line_.rigBaseCost, UPGRADE_MULTIPLIER, currentLevel, isDiscountActive).Total(upgradeLevelsCount);
 }
 
 int MinerGenerator::GetLevelsAmountToUpgradeForPrice(int currentLevel, LargeNumber playerMoney,
                                                      bool isDiscountActive) const {
-    return LevelPrices(line_.rigBaseCost, UpgradeMultiplierPerLevel, currentLevel, isDiscountActive)
+    return LevelPrices(line_.rigBaseCost, UPGRADE_MULTIPLIER, currentLevel, isDiscountActive)
         .Affordable(playerMoney, GlobalConstant::ProductionLineMaxLevel - currentLevel);
 }
 
@@ -149,11 +148,11 @@ int MinerGenerator::NextMilestoneLevel() const {
 void MinerGenerator::AddNewExternalPeriodCoef(const std::string& key, double coef) {
     if (!periodFactors_.emplace(key, coef).second)
         throw std::invalid_argument("such external period coef already exists");
-    RecalculateIncome();
+    CalculateAmountPerSecond();
 }
 
 void MinerGenerator::RemoveExternalPeriodCoef(const std::string& key) {
-    if (periodFactors_.erase(key) > 0) RecalculateIncome();
+    if (periodFactors_.erase(key) > 0) CalculateAmountPerSecond();
 }
 
 }  // namespace lw

@@ -70,9 +70,9 @@ public:
     void RemoveExternalPeriodCoef(const std::string& key);
 
 private:
-    void ReadState();
+    void SetState();
     void ResumeCycle();
-    void RecalculateIncome();
+    void CalculateAmountPerSecond();
     void PayAutomaticCycles();
     void PayManualCycle();
     void Pay(LargeNumber amount);

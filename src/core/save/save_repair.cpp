@@ -255,7 +255,7 @@ void MoveDailyDeliveryToEarth(SaveData& data) {
 
 }  // namespace
 
-void RepairState(GameState& state, const Clock& clock) {
+void ValidateInfo(GameState& state, const Clock& clock) {
     RepairTimes(state, clock);
     RepairCounters(state);
     // Ahead of the lines, whose starting cash goes by the quest and the tool.
@@ -271,7 +271,7 @@ void RepairState(GameState& state, const Clock& clock) {
 
 void RepairSave(SaveData& data, const Clock& clock) {
     data.gameStates.remove_if([&data](const GameState& state) { return data.Find(state.locationType) != &state; });
-    for (GameState& state : data.gameStates) RepairState(state, clock);
+    for (GameState& state : data.gameStates) ValidateInfo(state, clock);
     if (!data.Find(LocationType::Earth)) AddNewState(data, LocationType::Earth, clock);
     MoveDailyDeliveryToEarth(data);
     RepairEvent(data.eventTasksState);
@@ -282,7 +282,7 @@ GameState& AddNewState(SaveData& data, LocationType location, const Clock& clock
     GameState& state = data.gameStates.emplace_back();
     state.locationType = location;
     state.file_updated_time = state.file_created_time = Utils::GetCurrentUtcTime(clock);
-    RepairState(state, clock);
+    ValidateInfo(state, clock);
     return state;
 }
 

@@ -9,7 +9,7 @@ class Clock;
 /// Completes a state and brings every value that the game could not cope with into range; the rest stays as it is.
 /// Afterwards each line, delivery man and slot stands at the index of its id. Records may move, so nobody must hold
 /// any.
-void RepairState(GameState& state, const Clock& clock);
+void ValidateInfo(GameState& state, const Clock& clock);
 
 /// Repairs every state and the event's progress, and leaves one Earth and at most one Moon. An empty record becomes a
 /// fresh game.

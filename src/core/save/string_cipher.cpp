@@ -34,7 +34,7 @@ void Append(auto& bytes, const Block& block) {
     bytes.insert(bytes.end(), block.begin(), block.end());
 }
 
-Block RandomBlock() {
+Block Generate256BitsOfRandomEntropy() {
     Block block;
     if (RAND_bytes(block.data(), Length(block)) != 1) throw std::runtime_error("The system gave no random bytes");
     return block;
@@ -80,10 +80,10 @@ std::string Unpadded(std::string text) {
 }  // namespace
 
 std::string Encrypt(std::string_view plainText, std::string_view passPhrase) {
-    const Block salt = RandomBlock();
+    const Block salt = Generate256BitsOfRandomEntropy();
     const Rijndael256 cipher = CipherFor(passPhrase, salt);
     const std::string padded = Padded(plainText);
-    Block previous = RandomBlock();
+    Block previous = Generate256BitsOfRandomEntropy();
     Bytes bytes;
     Append(bytes, salt);
     Append(bytes, previous);

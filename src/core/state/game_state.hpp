@@ -15,7 +15,7 @@ namespace lw {
 
 /// Everything that is saved for one location, and the end of the money's road.
 ///
-/// Once RepairState has completed it, every record in it keeps its address for as long as the location is loaded (a
+/// Once ValidateInfo has completed it, every record in it keeps its address for as long as the location is loaded (a
 /// booster until it is removed), so views may hold references. Whole-number instants are Unix seconds.
 struct GameState final : MoneyReceiver, MoneySource {
     static constexpr int workerSlotsCount = 40;
