@@ -34,6 +34,11 @@ LargeNumber RevenueFactor(int id) {
 
 }  // namespace
 
+LargeNumber SettingsSO::MinerSettings::ManagerPrice() const {
+    if (id == 0) return baseManagerCost;
+    return initialRevenue * (id == 2 ? thirdManagerMultiplier : defaultManagerMultiplier);
+}
+
 void SettingsSO::GameSettings::GenerateMinerSettings() {
     MinerSettings line = baseMinerSettings;
     line.id = 0;

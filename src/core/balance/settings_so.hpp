@@ -34,6 +34,8 @@ struct SettingsSO {
         LargeNumber baseManagerCost;
         double thirdManagerMultiplier = 1;
         double defaultManagerMultiplier = 1;
+
+        LargeNumber ManagerPrice() const;
     };
 
     /// A line level that multiplies the profit by `growthRate`, and from which cycles are `rollNumber` times shorter.

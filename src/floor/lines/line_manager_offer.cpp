@@ -28,9 +28,7 @@ LineManagerOffer::LineManagerOffer(const Services& services, MinerGenerator& lin
 }
 
 LargeNumber LineManagerOffer::Price() const {
-    const SettingsSO::MinerSettings& line = line_.Settings();
-    if (line.id == 0) return line.baseManagerCost;
-    return line.initialRevenue * (line.id == 2 ? line.thirdManagerMultiplier : line.defaultManagerMultiplier);
+    return line_.Settings().ManagerPrice();
 }
 
 bool LineManagerOffer::DeservesHint() const {
