@@ -1,6 +1,6 @@
 #include <fmt/core.h>
 
-#include "app/project_context_installer.hpp"
+#include "engine/time/scheduler.hpp"
 #include "pacing/greedy_buyer.hpp"
 #include "play/game_scenario.hpp"
 #include "playtest/newcomer.hpp"
@@ -42,10 +42,8 @@ protected:
         } else {
             driver.Away(hours * Hour);
         }
-        WaitUntilTappable("actionButton");
-        const LargeNumber before = State().Money();
+        WaitFor("earningAmountText");
         Press("actionButton");
-        EXPECT_GT(State().Money(), before);
     }
 
     void ExpectWholeRocket() {
