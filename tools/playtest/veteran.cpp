@@ -33,6 +33,14 @@ void BuildRocket(PlayerData& player, int stages) {
     state.buildRocketProgress.Set(player.CurrentGameSettings().rocketStagesMilestones.at(stages - 1));
 }
 
+void Establish(PlayerData& player, const Veteran& veteran) {
+    GameState& state = player.CurrentState();
+    FinishTutorial(state);
+    OpenLines(state, veteran.lines);
+    BuildRocket(player, veteran.rocketStages);
+    state.playerMoney.Set(veteran.cash);
+}
+
 }  // namespace
 
 void WriteVeteranSave(Driver& driver, const Veteran& veteran) {
@@ -41,13 +49,13 @@ void WriteVeteranSave(Driver& driver, const Veteran& veteran) {
     project.prefs.SavePrivacyAccepted(true);
     project.prefs.SaveCanShowRateUsPopup(false);
     project.prefs.SaveAppVersion();
-    GameState& state = project.player.CurrentState();
-    FinishTutorial(state);
-    OpenLines(state, veteran.lines);
-    BuildRocket(project.player, veteran.rocketStages);
-    state.playerMoney.Set(veteran.cash);
+    Establish(project.player, veteran);
+    if (veteran.location != LocationType::Earth) {
+        project.player.SetCurrentLocation(veteran.location);
+        Establish(project.player, veteran);
+    }
     project.player.IncrementRocketCoins(veteran.uranium);
-    if (veteran.adjust) veteran.adjust(state);
+    if (veteran.adjust) veteran.adjust(project.player.CurrentState());
     project.player.ForceSaveCurrentData();
     driver.Quit();
 }

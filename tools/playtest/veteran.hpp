@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/money/large_number.hpp"
+#include "core/state/enums.hpp"
 
 namespace lw {
 
@@ -15,7 +16,9 @@ struct Veteran {
     int rocketStages = 1;
     LargeNumber cash = 0;
     int uranium = 0;
-    /// Any further change to the Earth's state, before it is saved.
+    /// Where the game opens. A veteran on the Moon has come as far there as at home.
+    LocationType location = LocationType::Earth;
+    /// Any further change to the state of that location, before it is saved.
     std::function<void(GameState&)> adjust;
 };
 

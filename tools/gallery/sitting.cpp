@@ -1,0 +1,53 @@
+#include "gallery/sitting.hpp"
+
+#include <fmt/core.h>
+
+#include "floor/floor_geometry.hpp"
+
+namespace lw {
+
+Sitting::Sitting(const Variant& circumstances, std::filesystem::path stem)
+    : variant(circumstances), driver({.size = circumstances.size}), stem_(std::move(stem)) {
+    std::filesystem::create_directories(stem_.parent_path());
+}
+
+void Sitting::StartAs(Veteran veteran) {
+    if (driver.IsRunning()) driver.Quit();
+    veteran.location = variant.location;
+    WriteVeteranSave(driver, veteran);
+    driver.Start();
+    EnterMainScene(driver);
+    driver.Wait(1.5);
+    DismissPopups(driver);
+}
+
+void Sitting::Shoot(std::string_view name, double afterSeconds) {
+    driver.Wait(afterSeconds);
+    driver.Shot(fmt::format("{}-{:02}-{}.png", stem_.string(), ++count_, name));
+}
+
+void Sitting::ShootPopup(std::string_view name, double afterSeconds) {
+    Shoot(name, afterSeconds);
+    DismissPopups(driver);
+}
+
+void Sitting::Press(std::string_view name) {
+    driver.Tap(name);
+    driver.Wait(0.4);
+}
+
+void Sitting::Scroll(float pixels) {
+    const Vec2 window{static_cast<float>(variant.size.width), static_cast<float>(variant.size.height)};
+    const float distance = pixels * window.x / FloorGeometry::Width;
+    const int strokes = static_cast<int>(std::ceil(std::abs(distance) / (window.y / 2)));
+    const Vec2 halfStroke{0, distance / static_cast<float>(2 * strokes)};
+    for (int stroke = 0; stroke < strokes; ++stroke) driver.Drag(window / 2 + halfStroke, window / 2 - halfStroke);
+}
+
+MainScene& Sitting::Main() {
+    MainScene* scene = driver.Game().GetMainScene();
+    if (!scene) throw DriverError("the main scene is not shown");
+    return *scene;
+}
+
+}  // namespace lw

@@ -1,0 +1,215 @@
+#include "gallery/tours.hpp"
+
+#include <fmt/core.h>
+
+#include "app/main_scene_installer.hpp"
+#include "core/player/player_data.hpp"
+#include "floor/floor_geometry.hpp"
+#include "gallery/sitting.hpp"
+#include "playtest/newcomer.hpp"
+
+namespace lw {
+namespace {
+
+const LargeNumber Fortune(888.8, 45);
+
+void SetLevels(GameState& state, int level) {
+    for (CatwalkState& line : state.catwalkStates) {
+        if (line.is_active) line.levelCount = std::max(1, level - level * line.id / 32);
+    }
+    state.porterState.porterLevel = level;
+    state.deliveryManStates.front().porterLevel = level;
+    if (level >= 60) state.CreateNewDeliveryManState().startTimeDelay = 2;
+}
+
+void CollectWorkers(GameState& state) {
+    for (WorkerSlotData& worker : state.workerSlots) {
+        worker.isOpen = true;
+        worker.level.Set(1 + worker.id * 7 % 10);
+        worker.currentCardsAmount.Set(worker.id * 37 % 900);
+        state.ApplyWorkerLevel(worker);
+    }
+}
+
+Veteran Beginner() {
+    return {.lines = 2, .rocketStages = 1};
+}
+
+Veteran Regular() {
+    return {.lines = 6, .rocketStages = 6, .cash = 1.27e9, .uranium = 240, .adjust = [](GameState& state) {
+                SetLevels(state, 68);
+            }};
+}
+
+Veteran Tycoon() {
+    return {.lines = 30, .rocketStages = 10, .cash = Fortune, .uranium = 8'888'888, .adjust = [](GameState& state) {
+                SetLevels(state, 788);
+                CollectWorkers(state);
+                state.rocketStageCount = -1;
+            }};
+}
+
+MainScene& Start(Sitting& sitting) {
+    sitting.StartAs(sitting.variant.isRich ? Tycoon() : Beginner());
+    return sitting.Main();
+}
+
+LargeNumber Amount(const Sitting& sitting) {
+    return sitting.variant.isRich ? Fortune : 1;
+}
+
+/// Waits for the next thing that the game offers by itself.
+void AwaitBadge(Sitting& sitting, std::string_view name) {
+    for (int seconds = 0; seconds < 600 && !sitting.driver.Find(name); seconds += 2) {
+        sitting.driver.Wait(2);
+        DismissPopups(sitting.driver);
+    }
+}
+
+void Opening(Sitting& sitting) {
+    sitting.driver.Start();
+    sitting.Shoot("consent", 3);
+    sitting.Press("acceptButton");
+    sitting.Shoot("loading", 0.1);
+    EnterMainScene(sitting.driver);
+    Newcomer newcomer(sitting.driver);
+    const Property<TutorialSteps>& step = sitting.Main().services.player.CurrentState().tutorialStep;
+    for (int acts = 0; acts < 2000 && step.Get() != TutorialSteps::TutorialFinished;) {
+        sitting.Shoot(NameOf(step.Get()));
+        for (const TutorialSteps shown = step.Get(); step.Get() == shown && acts < 2000; ++acts) newcomer.Act();
+    }
+}
+
+void Floor(Sitting& sitting) {
+    Start(sitting);
+    sitting.Shoot("home", 6);
+    sitting.Scroll(-900);
+    sitting.Shoot("sky");
+    if (!sitting.variant.isRich) return;
+    sitting.Scroll(2000);
+    for (int band = 1; band <= 6; ++band) {
+        sitting.Shoot(fmt::format("band-{}", band));
+        sitting.Scroll(5 * FloorGeometry::LineSpacing);
+    }
+    sitting.Shoot("cave");
+}
+
+void Badges(Sitting& sitting) {
+    Veteran veteran = Regular();
+    veteran.adjust = [&sitting, grow = veteran.adjust](GameState& state) {
+        grow(state);
+        state.TryIncrementToolInfo(3000, sitting.driver.clock.UtcNow());
+        state.discountUpgradeBoosterFinishTime = sitting.driver.clock.UtcNow() + std::chrono::hours(1);
+    };
+    sitting.StartAs(sitting.variant.isRich ? veteran : Regular());
+    sitting.Shoot("few", 14);
+    if (!sitting.variant.isRich) return;
+    GameController& controller = sitting.Main().controller;
+    controller.AddBoosterToState(2, 3600, BoosterType::Profit, true, false);
+    controller.AddBoosterToState(10, 3600, BoosterType::FasterDelivery, true, false);
+    AwaitBadge(sitting, "ufoBadge");
+    sitting.Shoot("all");
+    sitting.Scroll(700);
+    sitting.Shoot("below-ground");
+}
+
+void Upgrades(Sitting& sitting) {
+    MainScene& scene = Start(sitting);
+    scene.hub.ShowUpgradeModelPopup(scene.mining.Generators().front());
+    sitting.ShootPopup("line");
+    scene.hub.ShowUpgradeElevator();
+    sitting.ShootPopup("elevator");
+    scene.hub.ShowUpgradeShop();
+    sitting.ShootPopup("shop");
+    scene.hub.ShowManagerPopup({.price = Amount(sitting), .description = "Keeps the line running"});
+    sitting.ShootPopup("manager");
+    if (!sitting.variant.isRich) return;
+    sitting.StartAs(Regular());
+    sitting.Main().hub.ShowUpgradeModelPopup(sitting.Main().mining.Generators().front());
+    sitting.driver.Wait(0.5);
+    sitting.Press("buttonX10");
+    sitting.ShootPopup("ten-levels");
+}
+
+void Popups(Sitting& sitting) {
+    MainScene& scene = Start(sitting);
+    MainScreenNavigationSystem& hub = scene.hub;
+    const auto shoot = [&sitting](std::string_view name, const std::function<void()>& open) {
+        open();
+        sitting.ShootPopup(name, 1.2);
+    };
+    shoot("settings", [&] { hub.ShowSettingsPopup(); });
+    shoot("welcome-back", [&] { hub.ShowWelcomeBack({Amount(sitting), sitting.variant.isRich ? 9'999'999 : 181}); });
+    shoot("rate-us", [&] { hub.ShowRateUsPopup(RateUsReason::first_show); });
+    shoot("gift", [&] { hub.ShowInterstitialRewardPopup(); });
+    shoot("delivery-x10", [&] { hub.ShowDeliveryX10Popup(); });
+    shoot("discount", [&] { hub.ShowDiscountUpgradePopup(); });
+    shoot("tool-unlocked", [&] { hub.ShowToolsUnlockedPopup({.ToolType = sitting.variant.isRich ? 4 : 1}); });
+    shoot("instant-profit", [&] { hub.ShowInstantProfitForRewardedPopup(); });
+    shoot("ufo", [&] { hub.ShowUfoRewardPopup({}); });
+    shoot("ufo-cash", [&] { hub.ShowUfoRewardPopup({RewardItemType::Money, Amount(sitting)}); });
+    shoot("cheats", [&] { hub.ShowCheatPopup(); });
+    shoot("event-started", [&] { hub.ShowNewEventPopup(); });
+    shoot("event-join", [&] { hub.ShowEventRewardsPopup({EventRewardsPopupType::JoinEvent}); });
+    shoot("event-tasks", [&] { hub.ShowEventRewardsPopup({EventRewardsPopupType::ViewEvent}); });
+    shoot("event-claim", [&] { hub.ShowEventRewardsPopup({EventRewardsPopupType::ClaimRewards}); });
+}
+
+void Offers(Sitting& sitting) {
+    MainScene& scene = Start(sitting);
+    scene.hub.ShowX2ForeverOfferScreen();
+    sitting.ShootPopup("x2-forever");
+    scene.hub.ShowThisMonthOfferScreen();
+    sitting.ShootPopup("this-month");
+    scene.hub.ShowOfferInstantCashPopup();
+    sitting.ShootPopup("instant-cash");
+    scene.hub.ShowDailyDeliveryOfferScreen();
+    sitting.Shoot("daily-delivery");
+    sitting.Press("dailyDeliveryTakeButton");
+    sitting.ShootPopup("granted");
+    sitting.Press("shopButton");
+    for (int page = 1; page <= 4; ++page) {
+        sitting.Shoot(fmt::format("shop-{}", page));
+        sitting.Scroll(1500);
+    }
+}
+
+void Tabs(Sitting& sitting) {
+    Start(sitting);
+    for (const std::string tab : {"toolsBooster", "timeBooster", "map"}) {
+        sitting.Press(tab + "Button");
+        sitting.Shoot(tab);
+    }
+    sitting.Press("timeBoosterButton");
+    sitting.Press("watchAdButton");
+    sitting.Shoot("ad-break");
+}
+
+void Eggs(Sitting& sitting) {
+    MainScene& scene = Start(sitting);
+    if (sitting.variant.isRich) {
+        for (const RarityType egg : {RarityType::Legendary, RarityType::Epic}) scene.services.player.StoreEgg(egg);
+    }
+    sitting.Press("workersUpgradeButton");
+    sitting.Shoot("workers");
+    sitting.Press("workerbutton");
+    sitting.ShootPopup("worker");
+    scene.hub.OpenEgg(RarityType::Epic);
+    sitting.Shoot("egg", 0.35);
+    sitting.Shoot("hatching", 0.6);
+    sitting.ShootPopup("hatched", 3.5);
+    scene.hub.OpenEgg(RarityType::BlackHole);
+    sitting.Shoot("black-hole", 0.35);
+    sitting.ShootPopup("black-hole-hatched", 5);
+}
+
+constexpr Tour AllTours[] = {{"opening", Opening, true}, {"floor", Floor},   {"badges", Badges}, {"upgrades", Upgrades},
+                             {"popups", Popups},         {"offers", Offers}, {"tabs", Tabs},     {"eggs", Eggs}};
+
+}  // namespace
+
+std::span<const Tour> Tours() {
+    return AllTours;
+}
+
+}  // namespace lw
