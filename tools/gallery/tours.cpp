@@ -69,8 +69,10 @@ void AwaitBadge(Sitting& sitting, std::string_view name) {
 void Opening(Sitting& sitting) {
     sitting.driver.Start();
     sitting.Shoot("consent", 3);
-    sitting.Press("acceptButton");
-    sitting.Shoot("loading", 0.1);
+    EnterMainScene(sitting.driver);
+    sitting.driver.Quit();
+    sitting.driver.Start();
+    sitting.Shoot("loading");
     EnterMainScene(sitting.driver);
     Newcomer newcomer(sitting.driver);
     const Property<TutorialSteps>& step = sitting.Main().services.player.CurrentState().tutorialStep;
@@ -83,6 +85,8 @@ void Opening(Sitting& sitting) {
 void Floor(Sitting& sitting) {
     Start(sitting);
     sitting.Shoot("home", 6);
+    for (int frame = 0; frame < 3600 && !sitting.driver.Find("factMoneyText"); ++frame) sitting.driver.Frame();
+    sitting.Shoot("paid", 0.3);
     sitting.Scroll(-900);
     sitting.Shoot("sky");
     if (!sitting.variant.isRich) return;
@@ -166,6 +170,9 @@ void Offers(Sitting& sitting) {
     scene.hub.ShowDailyDeliveryOfferScreen();
     sitting.Shoot("daily-delivery");
     sitting.Press("dailyDeliveryTakeButton");
+    sitting.ShootPopup("delivered");
+    scene.hub.ShowX2ForeverOfferScreen();
+    sitting.Press("x2ForeverTakeButton");
     sitting.ShootPopup("granted");
     sitting.Press("shopButton");
     for (int page = 1; page <= 4; ++page) {
@@ -179,6 +186,7 @@ void Tabs(Sitting& sitting) {
     for (const std::string tab : {"toolsBooster", "timeBooster", "map"}) {
         sitting.Press(tab + "Button");
         sitting.Shoot(tab);
+        if (sitting.driver.Find("buildButton")) sitting.Press("buildButton");
     }
     sitting.Press("timeBoosterButton");
     sitting.Press("watchAdButton");
@@ -195,11 +203,11 @@ void Eggs(Sitting& sitting) {
     sitting.Press("workerbutton");
     sitting.ShootPopup("worker");
     scene.hub.OpenEgg(RarityType::Epic);
-    sitting.Shoot("egg", 0.35);
+    sitting.Shoot("egg", 0.2);
     sitting.Shoot("hatching", 0.6);
     sitting.ShootPopup("hatched", 3.5);
     scene.hub.OpenEgg(RarityType::BlackHole);
-    sitting.Shoot("black-hole", 0.35);
+    sitting.Shoot("black-hole", 0.2);
     sitting.ShootPopup("black-hole-hatched", 5);
 }
 

@@ -45,8 +45,9 @@ DeliveryManLayout LayOutDeliveryMan(Node& layer, const AssetsProvider& art, int 
     auto& bubble = trolley.Add<MoneyBubble>({}, art.CashIcon(), "deliveryManAmountText" + number);
     auto& bar = trolley.Add<ProgressBarHelper>(
         {.name = "deliveryManProgressBar" + number, .at = {0, 36}, .size = {140, 30}, .visible = false}, Tone::Green);
-    auto& paid = root.Add<Label>({.name = "factMoneyText" + number, .at = {-TrolleyX, signY - 30}, .visible = false},
-                                 "", Theme::Heading.Colored(ColorHelper::GetCashColor(art.Location())));
+    auto& paid = root.Add<PriceTag>({.at = {-TrolleyX, signY - 30}, .size = {250, 72}, .visible = false},
+                                    art.CashIcon(), "factMoneyText" + number);
+    paid.amount.SetColor(ColorHelper::GetCashColor(art.Location()));
     Node& hint = AddHint(root, "deliveryManTutorialReminder" + number, {-TrolleyX, -190});
     return {{root, bar, hint}, skeleton, dust, trolley, bubble, paid};
 }

@@ -5,9 +5,10 @@
 namespace lw {
 
 class AssetsProvider;
-class Label;
+
 class MoneyBubble;
 class Particles;
+class PriceTag;
 class Rig;
 
 struct DeliveryManLayout {
@@ -22,7 +23,8 @@ struct DeliveryManLayout {
     /// Carries the signs over the trolley.
     Node& trolley;
     MoneyBubble& moneyBubble;
-    Label& factMoneyText;
+    /// What an unload paid.
+    PriceTag& factMoney;
 };
 
 /// The nodes of every man but the first have his number at the end of their names.

@@ -35,7 +35,7 @@ DeliveryManPresenter::DeliveryManPresenter(const Services& services, const Deliv
                                            const TutorScreenController& tutor)
     : CarrierPresenter(services, tutor, ui.carrier, EventKeys::deliveryman_clicked),
       ui_(ui),
-      factMoneyRestY_(ui.factMoneyText.position.y) {
+      factMoneyRestY_(ui.factMoney.position.y) {
     GameState& state = services.player.CurrentState();
     Follow(porter, state.DeliveryState);
     taps_ = Root().Events().tapped.Subscribe([this, &state] {
@@ -83,18 +83,18 @@ void DeliveryManPresenter::OnStateEntered() {
 }
 
 void DeliveryManPresenter::ShowFactMoneyText() {
-    Label& text = ui_.factMoneyText;
-    text.SetText("+" + Utils::LNToString(GetPorter().CalculateMoneyWithBoosters()));
-    text.position.y = factMoneyRestY_;
-    text.SetScale(0);
-    const Vec2 top{text.position.x, factMoneyRestY_ - FactMoneyRise};
+    PriceTag& sign = ui_.factMoney;
+    sign.amount.SetText("+" + Utils::LNToString(GetPorter().CalculateMoneyWithBoosters()));
+    sign.position.y = factMoneyRestY_;
+    sign.SetScale(0);
+    const Vec2 top{sign.position.x, factMoneyRestY_ - FactMoneyRise};
     factMoneyMotion_ = Sequence()
                            .Wait(FactMoneyPopSeconds)
-                           .Call([&text] { text.visible = true; })
-                           .Then(ScaleTo(text, 1, FactMoneyPopSeconds))
-                           .Then(MoveTo(text, top, services_.random.Range(0.4F, 0.7F)))
-                           .Then(ScaleTo(text, 0, FactMoneyPopSeconds))
-                           .Call([&text] { text.visible = false; })
+                           .Call([&sign] { sign.visible = true; })
+                           .Then(ScaleTo(sign, 1, FactMoneyPopSeconds))
+                           .Then(MoveTo(sign, top, services_.random.Range(0.4F, 0.7F)))
+                           .Then(ScaleTo(sign, 0, FactMoneyPopSeconds))
+                           .Call([&sign] { sign.visible = false; })
                            .Play(services_.scheduler);
 }
 

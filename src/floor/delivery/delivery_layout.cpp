@@ -82,13 +82,14 @@ DeliveryLayout LayOutDeliveryArea(FloorLayers& floor, const Services& services, 
         .shop = AddStation(floor, services, hub,
                            {.type = ManagerType::shop,
                             .manager = "shopManagerPresenter",
-                            .managerFeet = {166, 772},
+                            .managerFeet = {228, 772},
                             .button = "upgradeShopButton",
                             .reminder = "upgradeShopReminder",
                             .buttonX = 164,
                             .onButton = {"shopLevelText", "shopUpgradeCostText", "shopLevelUpArrow"}}),
-        .warehouseMoneyPanel = floor.signs.Add<MoneyBubble>({.name = "warehouseMoneyPanel", .at = {802, GroundY - 366}},
-                                                            services.art.CashIcon(), "warehouseAmountText")};
+        .warehouseMoneyPanel =
+            floor.signs.Add<MoneyBubble>({.name = "warehouseMoneyPanel", .at = {WarehouseAt.x, GroundY - 306}},
+                                         services.art.CashIcon(), "warehouseAmountText")};
     layout.elevator.manager.FaceLeft();
     AddWarehouse(layout, AddBuilding(floor.surface, WarehouseAt), services);
     return layout;

@@ -80,7 +80,7 @@ void AddSky(Node& sky, const AssetsProvider& art) {
     for (std::size_t i = 0; i < SkyPatches.size(); ++i) {
         AddProp(sky, art, {"backdrop/sky-patch", SkyPatches[i], 1, i % 2 == 1});
     }
-    AddProp(sky, art, {"backdrop/sun", {250, 420}})
+    AddProp(sky, art, {"backdrop/sun", {262, 528}, 0.85F})
         .GetAnimator()
         .Play(art.Location() == LocationType::Earth ? "turn" : "float");
     for (const Cloud& cloud : Clouds) AddCloud(sky, art, cloud);

@@ -10,9 +10,9 @@ namespace lw {
 
 LevelButton::LevelButton(Stage& stage, std::string_view cashIcon, const Names& names)
     : PlainButton(stage, Tone::Blue),
-      levelText(Add<Label>({.name = names.level, .at = {4, -28}, .size = {158, 44}}, "", Theme::Tag.Sized(31))),
+      levelText(Add<Label>({.name = names.level, .at = {5, -28}, .size = {152, 44}}, "", Theme::Tag.Sized(31))),
       price(Add<PriceTag>({.at = {0, 19}, .size = {168, 46}}, cashIcon, names.cost)),
-      arrow(Add<Image>({.name = names.arrow, .at = {-100, -30}, .scale = 0.85F, .visible = false}, "icons/arrow-up")) {
+      arrow(Add<Image>({.name = names.arrow, .at = {-106, -30}, .scale = 0.85F, .visible = false}, "icons/arrow-up")) {
     size = {196, 124};
     price.SetSprite("ui/pill-light");
     arrow.GetAnimator().Play("bob");

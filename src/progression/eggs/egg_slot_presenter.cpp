@@ -75,7 +75,7 @@ void EggSlotPresenter::ConfigureViews() {
     view_.fullSlotButton.visible = !isEmpty;
     view_.fullSlotButton.enabled = view_.prompt.visible = IsBadgeAvailable();
     view_.watchAdButton.visible = !IsBadgeAvailable();
-    view_.watchAdButton.label.SetText(isEmpty ? "Get egg" : "Open now");
+    view_.watchAdButton.label.SetText(isEmpty ? "Get Egg" : "Open now");
     adsButtonHelper_.ConfigureAdsButtonView();
     if (!isEmpty) ShowEgg();
 }

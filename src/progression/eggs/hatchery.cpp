@@ -12,10 +12,15 @@ namespace lw {
 namespace {
 
 constexpr Vec2 VortexAt{0, -250};
+/// The cracks come late, because the popup is still opening before.
+constexpr float CrackSeconds = 0.05F;
+constexpr float DrawBackTime = Hatchery::BurstTime + 0.15F;
+constexpr float DrawBackSeconds = 0.4F;
 
 }  // namespace
 
-Hatchery::Hatchery(Stage& stage, const AssetsProvider& art, Kind kind) : Node(stage), art_(art) {
+Hatchery::Hatchery(Stage& stage, const AssetsProvider& art, Kind kind, Framing closeUp, Framing rest)
+    : Node(stage), art_(art), closeUp_(closeUp), rest_(rest) {
     if (kind == Kind::Dome) {
         BuildDome();
     } else {
@@ -68,12 +73,17 @@ void Hatchery::Hatch(RarityType egg, Color light) {
     Reset(egg, light);
     Sequence hatching;
     for (int count = 1; count <= std::ssize(lights_); ++count) {
-        hatching.At(BurstTime * static_cast<float>(count) / 4, [this, count] { Crack(count); });
+        hatching.At(BurstTime - CrackSeconds * static_cast<float>(4 - count), [this, count] { Crack(count); });
     }
-    hatching_ = hatching.At(BurstTime, [this] { Burst(); }).Play(GetStage().scheduler);
+    hatching_ = hatching.At(BurstTime, [this] { Burst(); })
+                    .At(DrawBackTime, lw::MoveTo(*this, rest_.at, DrawBackSeconds, Ease::InOutSine))
+                    .With(ScaleTo(*this, rest_.scale, DrawBackSeconds, Ease::InOutSine))
+                    .Play(GetStage().scheduler);
 }
 
 void Hatchery::Reset(RarityType egg, Color light) {
+    position = closeUp_.at;
+    SetScale(closeUp_.scale);
     const std::string shell = art_.EggIcons().eggs.at(IndexOf(egg));
     bottom_->SetSprite(shell + "-bottom");
     top_->SetSprite(shell + "-top");

@@ -20,7 +20,14 @@ public:
     /// Seconds from the start to the burst.
     static constexpr float BurstTime = 0.4F;
 
-    Hatchery(Stage& stage, const AssetsProvider& art, Kind kind);
+    /// Where it stands in its parent, and how large.
+    struct Framing {
+        Vec2 at;
+        float scale = 1;
+    };
+
+    /// It is seen close up while the egg is whole, and then draws back to make room for the cards.
+    Hatchery(Stage& stage, const AssetsProvider& art, Kind kind, Framing closeUp, Framing rest);
 
     /// Starts over with a whole egg. `light` is the colour that comes out of it.
     void Hatch(RarityType egg, Color light);
@@ -36,6 +43,8 @@ private:
     void Burst();
 
     const AssetsProvider& art_;
+    Framing closeUp_;
+    Framing rest_;
     /// What lights up at the burst.
     std::vector<Node*> glows_;
     /// What flies off at the burst, and the clip that it does so with.

@@ -49,11 +49,17 @@ CardRevealLayout BuildReveal(Node& strip, const Hatchery& hatchery, const Reveal
     };
 }
 
-Node& AddNightPanel(Node& root) {
+/// The machine stands on a deck that reaches from `deckY` to the foot, and the cards are dealt onto it.
+Node& AddNightPanel(Node& root, float deckY) {
     auto& panel = root.Add({.at = {0, Theme::TopBarHeight / 2 + 16}, .size = PanelSize, .anchor = Anchors::Center});
     panel.Add<Image>({.anchor = Anchors::Fill}, "ui/offer-night", 1.3F);
     panel.Add<Image>({.size = {-70, -90}, .anchor = Anchors::Fill, .tint = Theme::White.WithAlpha(0.7F)}, "map/stars")
         .fit = Image::Fit::Tile;
+    panel.Add<Image>({.at = {0, -10},
+                      .size = {-20, PanelSize.y / 2 - deckY},
+                      .anchor = Anchors::BottomEdge,
+                      .pivot = Pivots::Bottom},
+                     "incubator/deck");
     return panel;
 }
 
@@ -67,7 +73,7 @@ IncubatorLayout AddControls(Node& panel, Hatchery& hatchery, Node& cards, std::s
             panel.Add<TextButton>({.name = buttonName, .at = {0, 658}, .size = {520, 148}}, Tone::Green, buttonText),
         .infoText = panel.Add<Label>({.name = "infoText", .at = {0, 772}, .size = {900, 52}},
                                      GlobalConstant::EggIncubatorInfoDescription, Theme::Tag),
-        .closeButton = panel.Add<IconButton>({.name = "closeButton", .at = {-76, 80}, .anchor = Anchors::TopRight},
+        .closeButton = panel.Add<IconButton>({.name = "closeButton", .at = {-76, 76}, .anchor = Anchors::TopRight},
                                              Tone::Red, "icons/close"),
     };
 }
@@ -75,12 +81,15 @@ IncubatorLayout AddControls(Node& panel, Hatchery& hatchery, Node& cards, std::s
 }  // namespace
 
 EggIncubatorLayout BuildEggIncubatorLayout(Node& root, const AssetsProvider& art) {
-    Node& panel = AddNightPanel(root);
-    auto& hatchery = panel.Add<Hatchery>({.at = {0, 90}, .scale = 1.15F}, art, Hatchery::Kind::Dome);
+    Node& panel = AddNightPanel(root, 200);
+    auto& hatchery = panel.Add<Hatchery>({}, art, Hatchery::Kind::Dome, Hatchery::Framing{{0, 250}, 1.6F},
+                                         Hatchery::Framing{{0, 90}, 1.15F});
+    // The name's colour would drown in the rays of the same colour.
+    panel.Add<Image>({.at = {0, -660}, .size = {920, 116}, .tint = Theme::Night}, "ui/plate");
     auto& strip = panel.Add({.at = {0, 470}});
     return {
         AddControls(panel, hatchery, strip, "Incubator", "viewButton", "View"),
-        panel.Add<Label>({.name = "descriptionText", .at = {0, -676}, .size = {900, 84}}, "", Theme::Title.Sized(60)),
+        panel.Add<Label>({.name = "descriptionText", .at = {0, -662}, .size = {870, 84}}, "", Theme::Title.Sized(60)),
         BuildReveal(strip, hatchery,
                     {.workerRest = {0, -850},
                      .workerScale = 1.9F,
@@ -93,8 +102,9 @@ EggIncubatorLayout BuildEggIncubatorLayout(Node& root, const AssetsProvider& art
 }
 
 IncubatorLayout BuildBlackHoleIncubatorLayout(Node& root, const AssetsProvider& art) {
-    Node& panel = AddNightPanel(root);
-    auto& hatchery = panel.Add<Hatchery>({.at = {0, -276}, .scale = 0.92F}, art, Hatchery::Kind::Vortex);
+    Node& panel = AddNightPanel(root, -190);
+    auto& hatchery = panel.Add<Hatchery>({}, art, Hatchery::Kind::Vortex, Hatchery::Framing{{0, 240}, 1.6F},
+                                         Hatchery::Framing{{0, -276}, 0.92F});
     auto& rows = panel.Add<Column>({.at = {0, -40}, .pivot = Pivots::Top}, 20);
     return AddControls(panel, hatchery, rows, "Black Hole", "claimButton", "Claim");
 }
@@ -115,7 +125,7 @@ CardRevealLayout BuildCardsRowLayout(Node& row, const Hatchery& hatchery) {
 }
 
 EggReceivedLayout BuildEggReceivedLayout(Node& root) {
-    PopupFrame& frame = AddPopupFrame(root, "New egg!", Tone::Gold);
+    PopupFrame& frame = AddPopupFrame(root, "New Egg!", Tone::Gold);
     auto& showcase = frame.body.Add<Showcase>({}, "", Tone::Teal);
     auto& eggImage = showcase.Add<Image>({.name = "eggImage", .anchor = Anchors::Center, .scale = 2});
     eggImage.GetAnimator().Play("wiggle");

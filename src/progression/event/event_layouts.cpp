@@ -92,9 +92,13 @@ Button& BuildEventStartedLayout(Node& root) {
 }
 
 EventTaskPanelLayout BuildEventTaskPanelLayout(Node& hud) {
-    auto& button = hud.Add<PlainButton>(
-        {.name = "eventTaskButton", .at = {0, 312}, .size = {560, 96}, .anchor = Anchors::Top, .pivot = Pivots::Top},
-        Tone::Purple);
+    auto& button = hud.Add<PlainButton>({.name = "eventTaskButton",
+                                         .at = {0, 314},
+                                         .size = {560, 96},
+                                         .anchor = Anchors::Top,
+                                         .pivot = Pivots::Top,
+                                         .scale = 0.84F},
+                                        Tone::Purple);
     button.Add<Image>({.at = {58, -8}, .size = {92, 92}, .anchor = Anchors::Left}, "icons/trophy")
         .GetAnimator()
         .Play("beckon");

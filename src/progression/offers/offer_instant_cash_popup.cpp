@@ -58,7 +58,7 @@ void OfferInstantCashPopup::TakeHeadline() {
     context_.services.sounds.PlaySound(SoundEffectKey::milestone_reached);
     context_.services.player.CurrentState().IncrementMoney(instantCashForPeriod_);
     context_.services.player.SaveCurrentData();
-    context_.hub.ShowSuccessPurchasePopup(headline_.Showing(Utils::LNToString(instantCashForPeriod_)));
+    context_.hub.ShowFreePurchasePopup(headline_.Showing(Utils::LNToString(instantCashForPeriod_)));
 }
 
 void OfferInstantCashPopup::Close() {

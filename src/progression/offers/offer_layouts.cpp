@@ -80,10 +80,8 @@ OfferScreenLayout BuildOfferScreenLayout(Node& root, const OfferDescription& off
     PopupFrame& frame = AddPopupFrame(root, offer.title, offer.tone);
     auto& showcase = frame.body.Add<Showcase>({}, offer.picture, offer.tone);
     showcase.Add<Particles>({.scale = 1.2F}, "twinkle").Play();
-    auto& sticker = showcase.Add<Image>({.at = {-116, 112}, .anchor = Anchors::TopRight, .rotation = 12},
-                                        offer.tone == Tone::Gold ? "ui/starburst" : "ui/starburst-gold");
-    sticker.Add<Label>({.size = {116, 60}}, "FREE", Theme::Heading);
-    sticker.GetAnimator().Play("wiggle");
+    AddFreeSticker(showcase, {.at = {-116, 112}, .anchor = Anchors::TopRight, .rotation = 12},
+                   offer.tone == Tone::Gold ? "ui/starburst" : "ui/starburst-gold");
     Label* timeLeft = AddCountdown(frame.body, offer, {.size = {520, 84}});
     for (const auto& perk : offer.perks) AddPerkCard(frame.body, perk, offer.tone);
     return {frame, frame.AddCloseButton(), AddTakeButton(frame.body, offer, {}, TakeForFree), timeLeft};

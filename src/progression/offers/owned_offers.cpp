@@ -62,7 +62,7 @@ void OwnedOffers::Grant(OfferType offer) {
 void OwnedOffers::GrantX2Forever() {
     const Services& services = context_.services;
     services.prefs.SaveX2ForeverPurchased();
-    context_.hub.ShowSuccessPurchasePopup(
+    context_.hub.ShowFreePurchasePopup(
         services.player.X2ForeverExchangeSettings().CreateViewInfo(services.player.CurrentLocation()));
     services.reporter.ReportEvent(EventKeys::x2_forever_use);
 }
@@ -79,8 +79,8 @@ void OwnedOffers::GrantMonthOffer() {
     player.SaveCurrentData();
     context_.services.prefs.SaveThisMonthOfferPurchased(true);
 
-    context_.hub.ShowSuccessPurchasePopup(cashPart.Showing(Utils::LNToString(cash)));
-    context_.hub.ShowSuccessPurchasePopup(
+    context_.hub.ShowFreePurchasePopup(cashPart.Showing(Utils::LNToString(cash)));
+    context_.hub.ShowFreePurchasePopup(
         player.ThisMonthOfferSettings(MonthUraniumRecord)->Showing(std::to_string(Uranium)));
 }
 

@@ -21,7 +21,7 @@ QuestPanelLayout BuildQuestPanelLayout(Node& hud) {
                              "", Theme::Value.Sized(35).Aligned(Align::Left)),
         .progressBar = bar,
         .currentAmountField = bar.AddLabel("currentAmountField"),
-        .doneMark = panel.Add<Image>({.name = "doneMark", .at = {318, -6}, .visible = false}, "icons/check"),
+        .doneMark = panel.Add<Image>({.name = "doneMark", .at = {-300, -6}, .visible = false}, "icons/check"),
         .doneEffect = hud.Add<Particles>({.at = {0, 243}, .anchor = Anchors::Top}, "quest-done"),
     };
 }

@@ -102,7 +102,7 @@ void QuestPanelPresenter::Introduce(const QuestState& quest) {
 void QuestPanelPresenter::ShowAmount(const QuestState& quest) {
     if (quest.IsRocketStage()) {
         const auto share = static_cast<float>((quest.lnCurrentAmount / quest.lnTargetAmount).Standard());
-        const float progress = std::pow(share, StageCurve);
+        const float progress = std::pow(Clamp01(share), StageCurve);
         view_.currentAmountField.SetText(fmt::format("{:.2f}%", progress * 100));
         view_.progressBar.Progress(progress);
     } else {

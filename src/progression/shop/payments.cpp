@@ -3,7 +3,6 @@
 #include "core/player/player_data.hpp"
 #include "shell/ads/ads_manager.hpp"
 #include "shell/analytics/event_reporter.hpp"
-#include "shell/assets/color_helper.hpp"
 #include "shell/widgets/clicks.hpp"
 
 namespace lw {
@@ -11,8 +10,7 @@ namespace lw {
 Subscription UraniumPrice::ShowOn(TextButton& button) const {
     button.label.SetText(std::to_string(price_));
     return services_.player.RocketCoins().Subscribe([&button, &player = services_.player, price = price_] {
-        button.interactable = player.CanDecrementRocketCoins(price);
-        button.label.SetColor(button.interactable ? ColorHelper::WhiteColor() : ColorHelper::RedColor);
+        button.SetAffordable(player.CanDecrementRocketCoins(price));
     });
 }
 

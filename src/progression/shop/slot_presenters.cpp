@@ -50,7 +50,7 @@ void InstantCashSlotPresenter::GetInstantCashForPeriod() {
     services.player.CurrentState().IncrementMoney(amount);
     services.player.SaveCurrentData();
     receipt_.Amount = Utils::LNToString(amount);
-    context_.hub.ShowSuccessPurchasePopup(receipt_);
+    adPayment_ ? context_.hub.ShowFreePurchasePopup(receipt_) : context_.hub.ShowSuccessPurchasePopup(receipt_);
     services.reporter.ReportEvent(EventKeys::instant_cash_use,
                                   {{EventKeys::amount, receipt_.Amount}, {EventKeys::type, NameOf(settings_.key)}});
     price_.ReportSpent(EventKeys::instant_cash_bought);
@@ -80,7 +80,7 @@ void UraniumSlotPresenter::GrantAtOnce() {
     context_.services.sounds.PlaySound(SoundEffectKey::milestone_reached);
     player.IncrementRocketCoins(settings_._amount);
     player.SaveCurrentData();
-    context_.hub.ShowSuccessPurchasePopup(settings_.CreateViewInfo(player.CurrentLocation()));
+    context_.hub.ShowFreePurchasePopup(settings_.CreateViewInfo(player.CurrentLocation()));
     Report();
 }
 

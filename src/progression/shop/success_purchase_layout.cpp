@@ -6,6 +6,18 @@
 
 namespace lw {
 
+namespace {
+
+Node& AddFreeNotice(Node& body) {
+    auto& notice = body.Add<Image>({.name = "freeNotice", .size = {Theme::ContentWidth, 104}}, "ui/pill");
+    notice.Add<Label>({.at = {70, 0}, .size = {720, 70}}, "A gift: you paid <color=#B0F566>nothing</color> for it",
+                      Theme::OnDark);
+    AddFreeSticker(notice, {.at = {84, -8}, .anchor = Anchors::Left, .rotation = -12});
+    return notice;
+}
+
+}  // namespace
+
 SuccessPurchaseLayout BuildSuccessPurchaseLayout(Node& root) {
     PopupFrame& frame = AddPopupFrame(root, "", Tone::Green);
     Label& description = AddParagraph(frame.body, "description", "", 1);
@@ -28,6 +40,7 @@ SuccessPurchaseLayout BuildSuccessPurchaseLayout(Node& root) {
         .currencyIcon = amountRow.Add<Image>({.size = {104, 96}}),
         .durationIcon = amountRow.Add<Image>({.name = "durationIcon", .size = {92, 92}}, "icons/clock"),
         .amount = amountRow.Add<Label>({.name = "successAmount"}, "", Theme::Hero.Sized(96)),
+        .freeNotice = AddFreeNotice(frame.body),
         .info = AddParagraph(frame.body, "info", "", 1),
         .closeButton = frame.body.Add<TextButton>({.name = "closeButton"}, Tone::Green, ""),
         .confetti = frame.Add<Particles>({.at = {0, -100}}, "confetti"),

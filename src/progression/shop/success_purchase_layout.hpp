@@ -20,6 +20,7 @@ struct SuccessPurchaseLayout {
     Image& currencyIcon;
     Image& durationIcon;
     Label& amount;
+    Node& freeNotice;
     Label& info;
     TextButton& closeButton;
     Particles& confetti;

@@ -55,6 +55,7 @@ SuccessPurchaseScreenPresenter::SuccessPurchaseScreenPresenter(const Services& s
         onClose_ = success.onClose;
         ShowGood(success.info);
         ShowWording(success.info.ItemType);
+        view_.freeNotice.visible = success.isFree;
     });
     subscriptions_ += screen_.OnHideCallback.Subscribe([this] { OnHidden(); });
     subscriptions_ += view_.cancelButton.clicked.Subscribe([this] { Close(); });

@@ -72,7 +72,7 @@ ToolsScreenLayout BuildToolsScreenLayout(Node& page, const Services& services) {
     Node& slot = column.Add({.size = {1040, 180}});
     return {
         .toolIcon = tool,
-        .speedInfoText = plate.Add<Label>({.name = "speedInfoText", .at = {0, -66}, .anchor = Anchors::Bottom}, "",
+        .speedInfoText = plate.Add<Label>({.name = "speedInfoText", .at = {0, -92}, .anchor = Anchors::Bottom}, "",
                                           Theme::Title.Colored(Theme::LightGreen)),
         .descriptionText =
             panel.Add<Label>({.name = "descriptionText", .at = {0, 76}, .size = {940, 90}, .anchor = Anchors::Top}, "",

@@ -27,7 +27,7 @@ std::string Percent(double value) {
 
 void ShowBonus(StatRow& row, float total, float increase, bool canGrow) {
     row.value.SetText(Percent(total));
-    row.gain.SetText("+" + Percent(increase));
+    row.SetGain("+" + Percent(increase));
     row.gainChip.visible = canGrow;
 }
 

@@ -46,7 +46,7 @@ WorkersLayout BuildWorkersLayout(Node& page, const AssetsProvider& art) {
     content.Add<Ribbon>({}, "Eggs", Tone::Gold);
     auto& eggList = content.Add<Row>({}, Theme::Gap);
     auto& moreEggsButton = content.Add<TextButton>({.name = "moreEggsButton", .size = {520, 132}}, Tone::Green,
-                                                   "More eggs", art.Sprite("eggs/rare"));
+                                                   "More Eggs", art.Sprite("eggs/rare"));
     content.Add({.size = {0, 4}});
     content.Add<Ribbon>({}, "Workers", Tone::Purple);
     return {eggList, moreEggsButton, content.Add<Grid>({}, 4, SlotSize, Vec2{18, 22})};

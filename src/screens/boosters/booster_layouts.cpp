@@ -90,7 +90,7 @@ StackedBoosterLayout BuildTimeBoosterLayout(Node& root, const AssetsProvider& ar
 }
 
 StackedBoosterLayout BuildDeliveryX10Layout(Node& root, const AssetsProvider& art) {
-    return FillStackedBooster(AddPopupFrame(root, "Faster Delivery"), art, FasterDelivery);
+    return FillStackedBooster(AddPopupFrame(root, "Faster Delivery", Tone::Orange), art, FasterDelivery);
 }
 
 DiscountUpgradeLayout BuildDiscountUpgradeLayout(Node& root, const AssetsProvider& art) {

@@ -12,6 +12,12 @@ constexpr std::string_view ConsentText =
     "<link=privacy><color=#2372D2>Privacy Policy</color></link> and "
     "<link=terms><color=#2372D2>Terms of Use</color></link>, and to ad breaks.";
 
+Image& AddLogo(Node& root) {
+    auto& logo = root.Add<Image>({.anchor = Anchor{{0.5F, 0.25F}}}, "branding/logo");
+    logo.GetAnimator().Play("float");
+    return logo;
+}
+
 void AddLaunchScenery(Node& root) {
     root.Add<Image>({.anchor = Anchors::Fill}, "loading/sky").fit = Image::Fit::Stretch;
     root.Add<Image>({.size = {0, 512}, .anchor = Anchors::TopEdge, .pivot = Pivots::Top}, "map/stars").fit =
@@ -27,7 +33,7 @@ void AddLaunchScenery(Node& root) {
 
 LoadingLayout BuildLoadingLayout(Node& root) {
     AddLaunchScenery(root);
-    root.Add<Image>({.name = "logo", .anchor = Anchor{{0.5F, 0.25F}}}, "branding/logo").GetAnimator().Play("float");
+    AddLogo(root).name = "logo";
     auto& bar = root.Add<ProgressBarHelper>({.name = "loadingProgressBar", .at = {0, -72}, .anchor = Anchors::Bottom},
                                             Tone::Gold);
     bar.AddLabel("loadingText").SetText("Loading...");
@@ -36,8 +42,13 @@ LoadingLayout BuildLoadingLayout(Node& root) {
 
 PrivacyPolicyPopupView BuildPrivacyPolicyLayout(Node& root) {
     PopupFrame& frame = AddPopupFrame(root, "Welcome!");
-    frame.body.Add<Showcase>({}, "heroes/privacy", Tone::Blue);
-    Label& termsText = AddParagraph(frame.body, "termsText", ConsentText, 5);
+    frame.anchor = Anchor{{0.5F, 0.67F}};
+    // A second logo stands exactly over the dimmed one.
+    AddLogo(root);
+    auto& notice = frame.body.Add<Row>({}, Theme::Gap);
+    notice.Add<Image>({.size = {300, 300}}, "heroes/privacy");
+    auto& termsText = notice.Add<Label>({.name = "termsText", .size = {608, 330}}, ConsentText,
+                                        Theme::Body.Sized(38).Aligned(Align::Left));
     auto& pages = frame.body.Add<Row>({}, Theme::Gap);
     auto& answers = frame.body.Add<Row>({}, Theme::Gap);
     const Vec2 pageButton{Theme::HalfButtonSize.x, 116};

@@ -18,7 +18,7 @@ void Unwrap(const InterstitialRewardLayout& layout, std::string_view picture, To
 }  // namespace
 
 RateUsLayout BuildRateUsLayout(Node& root, const AssetsProvider& art) {
-    PopupFrame& frame = AddPopupFrame(root, "Having fun?", Tone::Purple);
+    PopupFrame& frame = AddPopupFrame(root, "Having Fun?", Tone::Purple);
     auto& showcase = frame.body.Add<Showcase>({}, art.Sprite("heroes/rate-us"), Tone::Blue);
     showcase.Add<Particles>({.anchor = Anchors::Center, .scale = 1.2F}, "twinkle").Play();
     AddParagraph(frame.body, {}, "If you enjoy Launchworks, a rating would make our minions' day!");

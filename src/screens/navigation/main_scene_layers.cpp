@@ -10,8 +10,29 @@ Node& AddLayer(Node& parent) {
     return parent.Add({.anchor = Anchors::Fill});
 }
 
-Column& AddBadgeColumn(Node& hud, Anchor corner, float x) {
-    return hud.Add<Column>({.at = {x, Theme::TopBarHeight + 18}, .anchor = corner, .pivot = Pivots::Top}, 18);
+/// Shrinks when its badges would take more than their share of the screen's height.
+class BadgeColumn final : public Column {
+public:
+    BadgeColumn(Stage& stage, float share) : Column(stage, 8), share_(share) {}
+
+    void Arrange() override {
+        Column::Arrange();
+        const float room = GetStage().Size().y * share_;
+        SetScale(std::max(SmallestScale, room / std::max(room, size.y)));
+    }
+
+private:
+    static constexpr float SmallestScale = 0.7F;
+
+    float share_;
+};
+
+/// The sky above the shop's roof and above the lift's, with the camera at home.
+constexpr float LeftShare = 0.22F;
+constexpr float RightShare = 0.24F;
+
+Column& AddBadgeColumn(Node& hud, Anchor corner, float x, float share) {
+    return hud.Add<BadgeColumn>({.at = {x, Theme::TopBarHeight + 18}, .anchor = corner, .pivot = Pivots::Top}, share);
 }
 
 }  // namespace
@@ -19,8 +40,8 @@ Column& AddBadgeColumn(Node& hud, Anchor corner, float x) {
 MainSceneLayers::MainSceneLayers(Stage& stage)
     : root_(AddLayer(stage.Canvas())),
       hud(AddLayer(*root_)),
-      leftBadges(AddBadgeColumn(hud, Anchors::TopLeft, 90)),
-      rightBadges(AddBadgeColumn(hud, Anchors::TopRight, -88)),
+      leftBadges(AddBadgeColumn(hud, Anchors::TopLeft, 88, LeftShare)),
+      rightBadges(AddBadgeColumn(hud, Anchors::TopRight, -88, RightShare)),
       tabs(AddLayer(*root_)),
       bottomBar(AddLayer(*root_)),
       popups(AddLayer(*root_)),

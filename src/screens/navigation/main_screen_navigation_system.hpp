@@ -49,6 +49,10 @@ public:
     void ShowEggIncubatorPopup(RarityType type) { stack.ShowOrWait(eggIncubatorPopup, type); }
     void ShowBlackHoleIncubatorPopup() { stack.ShowOrWait(blackHoleIncubatorPopup); }
     void ShowSuccessPurchasePopup(const SettingsSO::ViewInfo& info, std::function<void()> onClose = {});
+    /// The same popup, marked as having cost nothing.
+    void ShowFreePurchasePopup(const SettingsSO::ViewInfo& info) {
+        stack.ShowOrWait(successPurchasePopup, {.info = info, .isFree = true});
+    }
     void ShowInterstitialRewardPopup() { stack.ShowOrWait(interstitialRewardPopup); }
     void ShowNewEventPopup() { stack.ShowOrWait(eventStartedPopup); }
 

@@ -40,6 +40,8 @@ struct ToolsUnlockedData {
 struct SuccessPurchaseInfo {
     SettingsSO::ViewInfo info;
     std::function<void()> onClose;
+    /// The player gave no uranium for it.
+    bool isFree = false;
 };
 
 enum class EventRewardsPopupType { JoinEvent, ViewEvent, ClaimRewards };

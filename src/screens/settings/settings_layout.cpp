@@ -7,7 +7,7 @@ namespace lw {
 namespace {
 
 SettingsLayout::Switch AddSwitchRow(Node& body, const std::string& prefix, Tone tone, std::string_view icon) {
-    auto& card = body.Add<Image>({.size = {Theme::ContentWidth, 168}}, "ui/card");
+    auto& card = body.Add<Image>({.size = {Theme::ContentWidth, 168}}, "ui/well");
     card.Add<Medal>({.at = {88, -6}, .anchor = Anchors::Left}, tone, icon);
     return {AddSwitch(card, {.name = prefix + "Toggle", .at = {-130, -4}, .anchor = Anchors::Right}),
             card.Add<Label>(

@@ -131,7 +131,7 @@ void UpgradePopup::ShowFigures() {
     for (std::size_t index = 0; index < figures.size(); ++index) {
         StatRow& row = *view_.stats.at(index);
         row.value.SetText(figures[index].value);
-        row.gain.SetText("+" + figures[index].gain);
+        row.SetGain("+" + figures[index].gain);
         row.gainChip.visible = LevelsLeft() > 0;
     }
 }

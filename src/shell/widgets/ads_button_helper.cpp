@@ -16,6 +16,7 @@ constexpr float CloseSeconds = 1;
 
 LoadingCircle::LoadingCircle(Stage& stage) : Image(stage, "ui/ring") {
     fill = Fill::Radial;
+    Add<Image>({.anchor = Anchors::Fill, .tint = Theme::White.WithAlpha(0.3F)}, "ui/ring");
 }
 
 void LoadingCircle::Restyle(Brush& brush) {

@@ -11,6 +11,7 @@ namespace lw {
 namespace {
 
 constexpr std::string_view DisabledFace = "ui/button-grey";
+constexpr std::string_view ShortOfMoneyPill = "ui/pill-short";
 
 /// Shrinks a row that is too wide for its room.
 void FitWidth(Row& row, float room) {
@@ -51,9 +52,18 @@ IconButton::IconButton(Stage& stage, Tone tone, std::string_view iconSprite)
 
 TextButton::TextButton(Stage& stage, Tone tone, std::string_view text, std::string_view iconSprite)
     : PlainButton(stage, tone),
+      plate_(
+          Add<Image>({.at = {0, -6}, .size = {-44, -42}, .anchor = Anchors::Fill, .visible = false}, ShortOfMoneyPill)),
       content_(Add<Row>({.anchor = Anchors::Center}, 14)),
       icon(content_.Add<Image>({.visible = !iconSprite.empty()}, iconSprite)),
       label(content_.Add<Label>({}, text, tone == Tone::Cream ? Theme::Note : Theme::Heading)) {}
+
+void TextButton::SetAffordable(bool affordable) {
+    interactable = affordable;
+    plate_.visible = !affordable;
+    const TextStyle style = affordable ? Theme::Heading : Theme::Value.Colored(ColorHelper::RedColor);
+    label.SetStyle(style.Sized(label.Style().size));
+}
 
 void TextButton::Arrange() {
     PlainButton::Arrange();
@@ -73,6 +83,7 @@ PriceTag::PriceTag(Stage& stage, std::string_view iconSprite, const std::string&
 }
 
 void PriceTag::SetAffordable(bool affordable) {
+    SetSprite(affordable ? "ui/pill" : ShortOfMoneyPill);
     amount.SetColor(affordable ? Theme::White : ColorHelper::RedColor);
 }
 
@@ -114,6 +125,13 @@ StatRow::StatRow(Stage& stage, const std::string& prefix, Tone tone, std::string
     Add<Medal>({.at = {88, -6}, .anchor = Anchors::Left}, tone, iconSprite);
 }
 
+void StatRow::SetGain(std::string_view text) {
+    const bool grows = text.find_first_of("123456789") != std::string_view::npos;
+    gain.SetText(text);
+    gain.SetColor(grows ? Theme::Gain : Theme::Faint);
+    gainChip.SetSprite(grows ? "ui/chip-green" : "ui/chip-faint");
+}
+
 Ribbon::Ribbon(Stage& stage, std::string_view text, Tone tone)
     : Image(stage, tone == Tone::Red ? "ui/ribbon" : Toned("ui/ribbon", tone)),
       label(Add<Label>({.at = {0, 44}, .size = {-170, 70}, .anchor = Anchors::TopEdge}, text, Theme::Heading)) {
@@ -142,6 +160,13 @@ Image& AddAlert(Node& parent, const Place& place, std::string_view sprite) {
     auto& alert = parent.Add<Image>(place, sprite);
     alert.GetAnimator().Play("throb");
     return alert;
+}
+
+Image& AddFreeSticker(Node& parent, const Place& place, std::string_view sprite) {
+    auto& sticker = parent.Add<Image>(place, sprite);
+    sticker.Add<Label>({.size = {116, 60}}, "FREE", Theme::Heading);
+    sticker.GetAnimator().Play("wiggle");
+    return sticker;
 }
 
 Label& AddParagraph(Node& parent, const std::string& name, std::string_view text, int lines) {

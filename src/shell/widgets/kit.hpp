@@ -34,9 +34,12 @@ class TextButton : public PlainButton {
 public:
     TextButton(Stage& stage, Tone tone, std::string_view text, std::string_view iconSprite = {});
 
+    /// For a caption that is a price. One that cannot be paid is red, on a light pill, and takes no taps.
+    void SetAffordable(bool affordable);
     void Arrange() override;
 
 private:
+    Image& plate_;
     Row& content_;
 
 public:
@@ -49,7 +52,7 @@ class PriceTag : public Image {
 public:
     PriceTag(Stage& stage, std::string_view iconSprite, const std::string& amountName = {});
 
-    /// A price that cannot be paid is red.
+    /// A price that cannot be paid is red, on a light pill.
     void SetAffordable(bool affordable);
     void Arrange() override;
 
@@ -87,6 +90,9 @@ class StatRow : public Image {
 public:
     StatRow(Stage& stage, const std::string& prefix, Tone tone, std::string_view iconSprite, std::string_view text);
 
+    /// A gain of nothing is shown faintly, so that the eye goes to what does grow.
+    void SetGain(std::string_view text);
+
     Label& caption;
     Label& value;
     Image& gainChip;
@@ -118,6 +124,9 @@ public:
 
 /// The throbbing red mark that asks for attention.
 Image& AddAlert(Node& parent, const Place& place, std::string_view sprite = "ui/alert");
+
+/// A wiggling starburst that says "FREE".
+Image& AddFreeSticker(Node& parent, const Place& place, std::string_view sprite = "ui/starburst");
 
 /// Wrapped ink text across a popup, in room for this many lines.
 Label& AddParagraph(Node& parent, const std::string& name, std::string_view text, int lines = 2);

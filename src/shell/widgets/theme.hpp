@@ -21,6 +21,7 @@ inline constexpr Color LightGold = Color::Rgb(0xFFEE8C);
 inline constexpr Color LightGreen = Color::Rgb(0xB0F566);
 inline constexpr Color LightBlue = Color::Rgb(0x8ADBFF);
 inline constexpr Color Gain = Color::Rgb(0x1F8A2E);
+inline constexpr Color Faint = Color::Rgb(0xBBAA94);
 inline constexpr Color Link = Color::Rgb(0x2372D2);
 inline constexpr Color Dimmer = Night.WithAlpha(0.72F);
 
