@@ -5,6 +5,11 @@
 #include "floor/floor_geometry.hpp"
 
 namespace lw {
+namespace {
+
+constexpr double AdsLoadSeconds = 6;
+
+}  // namespace
 
 Sitting::Sitting(const Variant& circumstances, std::filesystem::path stem)
     : variant(circumstances), driver({.size = circumstances.size}), stem_(std::move(stem)) {
@@ -17,7 +22,7 @@ void Sitting::StartAs(Veteran veteran) {
     WriteVeteranSave(driver, veteran);
     driver.Start();
     EnterMainScene(driver);
-    driver.Wait(1.5);
+    driver.Wait(AdsLoadSeconds);
     DismissPopups(driver);
 }
 

@@ -98,6 +98,17 @@ void Floor(Sitting& sitting) {
     sitting.Shoot("cave");
 }
 
+void Rocket(Sitting& sitting) {
+    for (const int stages : sitting.variant.isRich ? std::array{7, 8, 9} : std::array{0, 3, 5}) {
+        sitting.StartAs({.rocketStages = stages});
+        sitting.Shoot(fmt::format("stages-{}", stages));
+    }
+    GameState& state = sitting.Main().services.player.CurrentState();
+    state.IncrementBuildRocketProgress(100);
+    sitting.Shoot("stage-done", 0.25);
+    sitting.Shoot("celebration", 1.2);
+}
+
 void Badges(Sitting& sitting) {
     Veteran veteran = Regular();
     veteran.adjust = [&sitting, grow = veteran.adjust](GameState& state) {
@@ -146,6 +157,7 @@ void Popups(Sitting& sitting) {
     shoot("welcome-back", [&] { hub.ShowWelcomeBack({Amount(sitting), sitting.variant.isRich ? 9'999'999 : 181}); });
     shoot("rate-us", [&] { hub.ShowRateUsPopup(RateUsReason::first_show); });
     shoot("gift", [&] { hub.ShowInterstitialRewardPopup(); });
+    shoot("income-booster", [&] { hub.ShowTimeBoosterPopup(); });
     shoot("delivery-x10", [&] { hub.ShowDeliveryX10Popup(); });
     shoot("discount", [&] { hub.ShowDiscountUpgradePopup(); });
     shoot("tool-unlocked", [&] { hub.ShowToolsUnlockedPopup({.ToolType = sitting.variant.isRich ? 4 : 1}); });
@@ -211,8 +223,9 @@ void Eggs(Sitting& sitting) {
     sitting.ShootPopup("black-hole-hatched", 5);
 }
 
-constexpr Tour AllTours[] = {{"opening", Opening, true}, {"floor", Floor},   {"badges", Badges}, {"upgrades", Upgrades},
-                             {"popups", Popups},         {"offers", Offers}, {"tabs", Tabs},     {"eggs", Eggs}};
+constexpr Tour AllTours[] = {{"opening", Opening, true}, {"floor", Floor},       {"rocket", Rocket},
+                             {"badges", Badges},         {"upgrades", Upgrades}, {"popups", Popups},
+                             {"offers", Offers},         {"tabs", Tabs},         {"eggs", Eggs}};
 
 }  // namespace
 

@@ -5,7 +5,6 @@
 namespace lw {
 
 class AssetsProvider;
-
 class MoneyBubble;
 class Particles;
 class PriceTag;

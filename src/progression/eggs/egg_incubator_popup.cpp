@@ -58,7 +58,7 @@ void EggIncubatorPopup::Report(RarityType egg, const CardGrant& grant) {
 
 void EggIncubatorPopup::PlayAppearAnimation() {
     appearing_ = RevealSequence(services_)
-                     .ScaleIn(Hatchery::BurstTime, view_.descriptionText)
+                     .ScaleIn(Hatchery::BurstTime, view_.description)
                      .ScaleIn(2.2F, view_.mainButton)
                      .ScaleIn(2.6F, view_.infoText)
                      .ScaleIn(3, view_.closeButton)

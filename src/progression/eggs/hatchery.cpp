@@ -84,9 +84,9 @@ void Hatchery::Hatch(RarityType egg, Color light) {
 void Hatchery::Reset(RarityType egg, Color light) {
     position = closeUp_.at;
     SetScale(closeUp_.scale);
-    const std::string shell = art_.EggIcons().eggs.at(IndexOf(egg));
-    bottom_->SetSprite(shell + "-bottom");
-    top_->SetSprite(shell + "-top");
+    shell_ = art_.EggIcons().eggs.at(IndexOf(egg));
+    bottom_->SetSprite(shell_);
+    top_->SetSprite({});
     cracks_->SetSprite({});
     egg_->GetAnimator().Play("egg-rattle");
     for (const auto& [node, clip] : debris_) node->GetAnimator().Stop();
@@ -103,6 +103,8 @@ void Hatchery::Crack(int count) {
 }
 
 void Hatchery::Burst() {
+    bottom_->SetSprite(shell_ + "-bottom");
+    top_->SetSprite(shell_ + "-top");
     cracks_->SetSprite({});
     GetAnimator().Play("recoil");
     for (const auto& [node, clip] : debris_) node->GetAnimator().Play(clip);

@@ -51,6 +51,8 @@ private:
     std::vector<std::pair<Node*, const char*>> debris_;
     std::vector<Particles*> bursts_;
     std::array<Node*, 3> lights_{};
+    /// The sprite of the whole egg, after which its halves are named.
+    std::string shell_;
     Node* egg_ = nullptr;
     Image* bottom_ = nullptr;
     Image* top_ = nullptr;

@@ -55,8 +55,8 @@ Node& AddNightPanel(Node& root, float deckY) {
     panel.Add<Image>({.anchor = Anchors::Fill}, "ui/offer-night", 1.3F);
     panel.Add<Image>({.size = {-70, -90}, .anchor = Anchors::Fill, .tint = Theme::White.WithAlpha(0.7F)}, "map/stars")
         .fit = Image::Fit::Tile;
-    panel.Add<Image>({.at = {0, -10},
-                      .size = {-20, PanelSize.y / 2 - deckY},
+    panel.Add<Image>({.at = {0, -30},
+                      .size = {-22, PanelSize.y / 2 - 20 - deckY},
                       .anchor = Anchors::BottomEdge,
                       .pivot = Pivots::Bottom},
                      "incubator/deck");
@@ -85,11 +85,14 @@ EggIncubatorLayout BuildEggIncubatorLayout(Node& root, const AssetsProvider& art
     auto& hatchery = panel.Add<Hatchery>({}, art, Hatchery::Kind::Dome, Hatchery::Framing{{0, 250}, 1.6F},
                                          Hatchery::Framing{{0, 90}, 1.15F});
     // The name's colour would drown in the rays of the same colour.
-    panel.Add<Image>({.at = {0, -660}, .size = {920, 116}, .tint = Theme::Night}, "ui/plate");
+    Node& description = panel.Add({.at = {0, -660}});
+    description.Add<Image>({.size = {920, 116}, .tint = Theme::Night}, "ui/plate");
     auto& strip = panel.Add({.at = {0, 470}});
     return {
         AddControls(panel, hatchery, strip, "Incubator", "viewButton", "View"),
-        panel.Add<Label>({.name = "descriptionText", .at = {0, -662}, .size = {870, 84}}, "", Theme::Title.Sized(60)),
+        description,
+        description.Add<Label>({.name = "descriptionText", .at = {0, -2}, .size = {870, 84}}, "",
+                               Theme::Title.Sized(60)),
         BuildReveal(strip, hatchery,
                     {.workerRest = {0, -850},
                      .workerScale = 1.9F,
@@ -102,10 +105,10 @@ EggIncubatorLayout BuildEggIncubatorLayout(Node& root, const AssetsProvider& art
 }
 
 IncubatorLayout BuildBlackHoleIncubatorLayout(Node& root, const AssetsProvider& art) {
-    Node& panel = AddNightPanel(root, -190);
+    Node& panel = AddNightPanel(root, -218);
     auto& hatchery = panel.Add<Hatchery>({}, art, Hatchery::Kind::Vortex, Hatchery::Framing{{0, 240}, 1.6F},
-                                         Hatchery::Framing{{0, -276}, 0.92F});
-    auto& rows = panel.Add<Column>({.at = {0, -40}, .pivot = Pivots::Top}, 20);
+                                         Hatchery::Framing{{0, -290}, 0.92F});
+    auto& rows = panel.Add<Column>({.at = {0, -32}, .pivot = Pivots::Top}, 20);
     return AddControls(panel, hatchery, rows, "Black Hole", "claimButton", "Claim");
 }
 

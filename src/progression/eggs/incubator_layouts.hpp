@@ -37,6 +37,7 @@ struct IncubatorLayout {
 };
 
 struct EggIncubatorLayout : IncubatorLayout {
+    Node& description;
     Label& descriptionText;
     CardRevealLayout reveal;
 };
