@@ -1,6 +1,7 @@
 #include "app/main_scene_installer.hpp"
 
 #include "app/project_context_installer.hpp"
+#include "app/test_mode/cheat_popup.hpp"
 #include "floor/camera/camera_shake.hpp"
 #include "floor/camera/drag_camera.hpp"
 #include "floor/delivery/delivery_crew.hpp"
@@ -26,6 +27,10 @@
 #include "progression/tools/tools_badge.hpp"
 #include "progression/tools/tools_screen_presenter.hpp"
 #include "progression/tools/tools_unlocked_popup.hpp"
+#include "progression/visitors/instant_profit_minion.hpp"
+#include "progression/visitors/instant_profit_popup.hpp"
+#include "progression/visitors/ufo_presenter.hpp"
+#include "progression/visitors/ufo_reward_popup.hpp"
 #include "progression/workers/worker_details_popup.hpp"
 #include "progression/workers/workers_screen_presenter.hpp"
 #include "screens/badges/badges_and_popups_controller.hpp"
@@ -105,6 +110,7 @@ private:
 
     // Starting up, and settings.
     SettingsPopup settings_{services, hub};
+    CheatPopup cheats_{services, hub, {playground_, elevator_, deliveryArea_, lines_, deliveryCrew_}};
     WelcomeBackPopup welcomeBack_{services, hub, wallet_, rewardRain_};
     RateUsPopup rateUs_{services, hub};
     InterstitialRewardPopup interstitialReward_{services, hub, mining};
@@ -133,6 +139,11 @@ private:
     Offers offers_{shopContext_, layers, shop_.OfferShelf()};
 
     // Visitors.
+    UfoPresenter ufo_{services, layers, hub, mining};
+    UfoBadge ufoBadge_{services, layers, ufo_};
+    UfoRewardPopup ufoReward_{services, {hub, controller, tabs_, bottomPanel_, wallet_, rewardRain_}};
+    InstantProfitMinion instantProfitMinion_{services, layers, hub};
+    InstantProfitPopup instantProfit_{services, hub, tabs_, bottomPanel_};
 
     // The map and the Moon event.
     MapScreenPresenter map_{services, {hub, tabs_, bottomPanel_, wallet_, tutor_, startPopups_}};

@@ -1,5 +1,6 @@
 #include "app/project_context_installer.hpp"
 
+#include "app/test_mode/test_mode_viewer.hpp"
 #include "app/version.hpp"
 #include "core/balance/load_balance.hpp"
 #include "platform/desktop/read_device_facts.hpp"
@@ -8,11 +9,12 @@ namespace lw {
 
 ProjectContextInstaller::ProjectContextInstaller(const Application::Ports& outside)
     : ports(outside),
-      settings(LoadAppSettings(ports.assetsFolder / "settings.json")),
+      settings(LoadAppSettings(ports.settingsFile.value_or(ports.assetsFolder / "settings.json"))),
       balance(LoadBalance(ports.assetsFolder / "balance.json")),
       random(ports.seed),
       assets(ports.assetsFolder, ports.font),
       stage(scheduler, assets),
+      testMode(settings.isTestMode ? std::make_unique<TestModeViewer>(stage, ports.log, ports.canvasHeight) : nullptr),
       folderLock(ports.dataFolder),
       fileWorker(ports.files, scheduler),
       preferencesFile(preferences, ports.dataFolder, ports.files, fileWorker, scheduler, ports.log),

@@ -38,6 +38,8 @@
 
 namespace lw {
 
+class TestModeViewer;
+
 /// The project scope: all that lives for the whole run, built from top to bottom and destroyed in reverse.
 struct ProjectContextInstaller : Pinned {
     explicit ProjectContextInstaller(const Application::Ports& outside);
@@ -51,6 +53,8 @@ struct ProjectContextInstaller : Pinned {
     Scheduler scheduler;
     Assets assets;
     Stage stage;
+    /// Only in test mode. It comes early, so that its console hears the services start.
+    std::unique_ptr<TestModeViewer> testMode;
 
     FolderLock folderLock;
     FileWorker fileWorker;

@@ -152,15 +152,20 @@ bool GameState::HasEmptyEggSlot() const {
         eggSlots, [](const EggSlotData& slot) { return slot.eggState.Get() == EggState::EmptyAdsAvailable; });
 }
 
-bool GameState::AddNewEggToSlot(RarityType rarityType) {
+EggSlotData* GameState::FirstEmptyEggSlot() {
     for (EggSlotData& slot : eggSlots) {
-        if (slot.eggState.Get() != EggState::EmptyAdsAvailable) continue;
-        // The rarity goes first, so that those who follow the state see it.
-        slot.rarityType = rarityType;
-        slot.eggState.Set(EggState::Activate);
-        return true;
+        if (slot.eggState.Get() == EggState::EmptyAdsAvailable) return &slot;
     }
-    return false;
+    return nullptr;
+}
+
+bool GameState::AddNewEggToSlot(RarityType rarityType) {
+    EggSlotData* slot = FirstEmptyEggSlot();
+    if (!slot) return false;
+    // The rarity goes first, so that those who follow the state see it.
+    slot->rarityType = rarityType;
+    slot->eggState.Set(EggState::Activate);
+    return true;
 }
 
 EggSlotData* GameState::GetEggSettings(int id) {

@@ -74,6 +74,8 @@ struct GameState final : MoneyReceiver, MoneySource {
     void GenerateEggSlotSettings(UtcTime now);
     std::vector<const EggSlotData*> GetInProgressEggs() const;
     bool HasEmptyEggSlot() const;
+    /// Where the next egg would go; null if nowhere.
+    EggSlotData* FirstEmptyEggSlot();
     /// False if no slot is empty: the egg is then dropped.
     bool AddNewEggToSlot(RarityType rarityType);
     /// Null for an unknown id.

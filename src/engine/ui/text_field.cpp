@@ -18,8 +18,10 @@ TextField::TextField(Stage& stage, const TextStyle& style)
 }
 
 void TextField::SetValue(std::string value) {
+    const bool differs = value != value_;
     value_ = std::move(value);
     label_.SetText(caretShown_ ? value_ + '|' : value_);
+    if (differs) changed.Emit();
 }
 
 void TextField::BeginEditing() {

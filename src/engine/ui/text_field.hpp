@@ -15,6 +15,9 @@ public:
     void SetValue(std::string value);
     std::string Text() const override { return value_; }
 
+    /// Raised whenever the value becomes another, typed or set.
+    Signal<> changed;
+
 private:
     void BeginEditing();
     void EndEditing();

@@ -34,13 +34,6 @@ Showcase& AddPitch(Node& body, const AssetsProvider& art, const Pitch& pitch) {
     return showcase;
 }
 
-/// A dark strip, on which a text's gold words stand out.
-Label& AddInfo(Node& body, std::string_view text = {}) {
-    auto& plate = body.Add<Image>({.size = {Theme::ContentWidth, 104}}, "ui/pill");
-    return plate.Add<Label>({.name = "infoText", .at = {0, -2}, .size = {-70, -20}, .anchor = Anchors::Fill}, text,
-                            Theme::OnDark.Sized(42));
-}
-
 Node& AddHourMarks(Node& card, int ads) {
     Node& marks = card.Add({.name = "progressTexts", .at = {0, 252}, .size = {BarWidth, 40}, .anchor = Anchors::Top});
     for (int i = 0; i <= ads; ++i) {
@@ -74,7 +67,8 @@ AdButton& AddWatchButton(Node& body) {
 
 StackedBoosterLayout FillStackedBooster(PopupFrame& frame, const AssetsProvider& art, const Pitch& pitch) {
     AddPitch(frame.body, art, pitch);
-    return {frame.AddCloseButton(), AddGauge(frame.body, art, 4), AddInfo(frame.body), AddWatchButton(frame.body)};
+    return {frame.AddCloseButton(), AddGauge(frame.body, art, 4), AddInfoStrip(frame.body, "infoText"),
+            AddWatchButton(frame.body)};
 }
 
 }  // namespace
@@ -100,7 +94,7 @@ DiscountUpgradeLayout BuildDiscountUpgradeLayout(Node& root, const AssetsProvide
                                   "ui/starburst");
     burst.Add<Label>({.size = {132, 70}}, "-75%", Theme::Heading);
     burst.GetAnimator().Play("throb");
-    AddInfo(frame.body, "Watch Ad to get <color=#FECA00>10 minutes</color> of discount!");
+    AddInfoStrip(frame.body, "infoText", "Watch Ad to get <color=#FECA00>10 minutes</color> of discount!");
     return {frame.AddCloseButton(), AddWatchButton(frame.body)};
 }
 

@@ -174,4 +174,10 @@ Label& AddParagraph(Node& parent, const std::string& name, std::string_view text
     return parent.Add<Label>({.name = name, .size = room}, text, Theme::Body);
 }
 
+Label& AddInfoStrip(Node& parent, const std::string& name, std::string_view text, int lines) {
+    auto& plate = parent.Add<Image>({.size = {Theme::ContentWidth, 44 + 60 * static_cast<float>(lines)}}, "ui/pill");
+    return plate.Add<Label>({.name = name, .at = {0, -2}, .size = {-70, -20}, .anchor = Anchors::Fill}, text,
+                            Theme::OnDark.Sized(42));
+}
+
 }  // namespace lw

@@ -131,4 +131,7 @@ Image& AddFreeSticker(Node& parent, const Place& place, std::string_view sprite 
 /// Wrapped ink text across a popup, in room for this many lines.
 Label& AddParagraph(Node& parent, const std::string& name, std::string_view text, int lines = 2);
 
+/// A dark strip across a popup, on which a text's coloured words stand out.
+Label& AddInfoStrip(Node& parent, const std::string& name, std::string_view text = {}, int lines = 1);
+
 }  // namespace lw

@@ -1,0 +1,80 @@
+#include "progression/visitors/visitor_layouts.hpp"
+
+#include "engine/animation/animator.hpp"
+#include "engine/animation/particles.hpp"
+#include "engine/animation/rig.hpp"
+#include "screens/navigation/main_scene_layers.hpp"
+#include "shell/assets/assets_provider.hpp"
+#include "shell/widgets/round_badge.hpp"
+
+namespace lw {
+namespace {
+
+/// How far the saucer keeps from the edges of the screen.
+constexpr Vec2 AirspaceMargin{200, 300};
+
+void AddAdSign(Node& ufo) {
+    Node& sign = ufo.Add({.at = {0, 118}});
+    sign.GetAnimator().Play("float");
+    sign.Add<Image>({.name = "adsIcon", .scale = 0.72F}, "icons/ad");
+    sign.Add<Label>({.name = "adsText", .at = {0, 58}}, "Bonus!", Theme::Tag.Colored(Theme::LightGold));
+}
+
+}  // namespace
+
+Vec2 UfoLayout::Whereabouts() const {
+    return ufo.anchor->min;
+}
+
+void UfoLayout::PlaceAt(Vec2 fraction) const {
+    ufo.anchor = Anchor{fraction};
+}
+
+float UfoLayout::AirspaceWidth() const {
+    return ufo.Parent()->Bounds().width;
+}
+
+UfoLayout BuildUfoLayout(MainSceneLayers& layers, const AssetsProvider& art) {
+    Node& airspace = layers.hud.Add({.size = AirspaceMargin * -2, .anchor = Anchors::Fill});
+    airspace.SendToBack();
+    auto& ufo = airspace.Add<Button>({.name = "ufo",
+                                      .size = {250, 290},
+                                      .anchor = Anchor{{0.88F, 0.12F}},
+                                      .pivot = {0.5F, 0.31F},
+                                      .scale = 1.2F,
+                                      .visible = false});
+    ufo.alpha = 0;
+    // The halo lifts the saucer off the busy floor.
+    for (float size : {520.0F, 400.0F})
+        ufo.Add<Image>({.size = {size, size * 0.8F}, .tint = Theme::LightGreen}, "fx/glow");
+    ufo.Add<Particles>({.scale = 0.5F}, "twinkle").Play();
+    auto& rays = ufo.Add<Image>({.name = "rays", .at = {0, 46}, .scale = 1.15F}, "creatures/ufo/beam");
+    ufo.Add<Rig>({.name = "ufoIcon"}, art.Rig("creatures/ufo"), "idle").SetSkin("no_beam");
+    AddAdSign(ufo);
+    return {ufo, rays};
+}
+
+RoundBadge& BuildUfoBadgeLayout(MainSceneLayers& layers, const AssetsProvider& art) {
+    auto& badge = layers.leftBadges.Add<RoundBadge>({.name = "ufoBadge", .visible = false}, "ufo", Tone::Purple, "");
+    badge.medal.icon.Add<Rig>({.at = {0, 4}, .scale = 0.42F}, art.Rig("creatures/ufo"), "idle").SetSkin("no_beam");
+    badge.SetAlert(true);
+    return badge;
+}
+
+InstantProfitMinionLayout BuildInstantProfitMinionLayout(MainSceneLayers& layers, const AssetsProvider& art) {
+    auto& minion = layers.hud.Add<Button>({.name = "minionButton",
+                                           .at = {300, 14},
+                                           .size = {270, 230},
+                                           .anchor = Anchors::BottomLeft,
+                                           .pivot = {0.42F, 1},
+                                           .visible = false});
+    Node& lure = minion.Add({.at = {16, -100}});
+    lure.Add<Image>({.size = {440, 440}, .tint = Theme::LightGold}, "fx/glow");
+    lure.Add<Image>({.size = {440, 440}, .tint = Theme::LightGold}, "fx/rays").GetAnimator().Play("turn");
+    lure.Add<Particles>({.scale = 0.5F}, "twinkle").Play();
+    AddAlert(lure, {.at = {-112, -112}, .scale = 1.15F});
+    minion.Add<Rig>({.scale = 1.5F}, art.Rig("creatures/gift-minion"), "idle");
+    return {minion, lure};
+}
+
+}  // namespace lw

@@ -1,0 +1,330 @@
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "core/money/money_text.hpp"
+#include "core/player/location_switcher.hpp"
+#include "engine/time/scheduler.hpp"
+#include "play/shop_scenario.hpp"
+#include "shell/ads/house_ad_provider.hpp"
+
+namespace lw {
+namespace {
+
+using Json = nlohmann::json;
+
+class Visitors : public ShopScenario {
+protected:
+    using ShopScenario::ShopScenario;
+
+    double Now() { return Game().scheduler.Time(); }
+
+    /// Closes whatever comes up meanwhile, and answers how long it took.
+    double SecondsUntil(std::string_view name, bool isVisible, double patience) {
+        const double start = Now();
+        while (IsVisible(name) != isVisible && Now() - start < patience) {
+            if (Main().hub.AnyActiveScreen()) Main().hub.GetLastScreenPresenter().OnClose();
+            Wait(0.1);
+        }
+        return Now() - start;
+    }
+
+    /// Reveals secret bonuses, and throws them away, until one's description has this word.
+    void Reveal(std::string_view word) {
+        const bool hadRoom = State().HasEmptyEggSlot();
+        for (int draws = 0; draws < 40; ++draws) {
+            uraniumBefore = Uranium();
+            Main().hub.ShowUfoRewardPopup({});
+            WatchAd("watchAdButton");
+            if (TextOf("descriptionText").find(word) != std::string::npos) return;
+            DismissPopups(driver);
+            Wait(3);
+            if (hadRoom) State().eggSlots[0].eggState.Set(EggState::EmptyAdsAvailable);
+        }
+        throw DriverError("that gift never came");
+    }
+
+    void MeetTheMinion() {
+        Main().hub.ShowInstantProfitForRewardedPopup();
+        WaitUntilTappable("adsButton");
+    }
+
+    void FillEggSlots() {
+        while (Player().StoreEgg(RarityType::Common)) continue;
+    }
+
+    std::vector<RarityType> EggsInSlots() {
+        std::vector<RarityType> eggs;
+        for (const EggSlotData& slot : State().eggSlots) {
+            if (slot.eggState.Get() != EggState::EmptyAdsAvailable) eggs.push_back(slot.rarityType);
+        }
+        return eggs;
+    }
+
+    void ExpectOneEggOpenedAtOnce(std::string_view adButton, std::size_t eggsLeftInSlots) {
+        const auto openedBefore = Reported("egg_incubator_popup_open").size();
+        WatchAd(adButton);
+        WaitFor("eggIncubatorPopup");
+        DismissPopups(driver);
+        EXPECT_EQ(Reported("egg_incubator_popup_open").size(), openedBefore + 1);
+        EXPECT_EQ(EggsInSlots().size(), eggsLeftInSlots);
+        EXPECT_TRUE(Player().GetEggsToOpen().empty());
+    }
+
+    Json LastGift() { return Reported("received_alien_gift").back(); }
+    static Json Gift(std::string_view type, std::string_view amount) {
+        return {{"type", type}, {"amount", amount}, {"world", "earth"}};
+    }
+
+    int uraniumBefore = 0;
+};
+
+TEST_F(Visitors, NobodyComesBeforeTheFirstRocketStage) {
+    StartAs({.lines = 1, .rocketStages = 0, .adjust = [](GameState& state) { state.porterState.is_auto = false; }});
+    Wait(130);
+    EXPECT_EQ(TimesHeard("aliens"), 0);
+    EXPECT_FALSE(IsVisible("ufoBadge"));
+    EXPECT_FALSE(IsVisible("minionButton"));
+}
+
+TEST_F(Visitors, TheUfoRoamsForAMinuteWithItsBadgeAndComesBackLater) {
+    WriteVeteranSave(driver, {});
+    StartFresh();
+    EXPECT_NEAR(SecondsUntil("ufo", true, 40), 22, 7.2);
+    EXPECT_EQ(TimesHeard("aliens"), 1);
+    Wait(2.2);
+    Shot("ufo");
+    EXPECT_EQ(TextOf("ufoTimerText"), "60s");
+
+    // It flies for two seconds in every five, from one side to the other.
+    Wait(2.5);
+    for (const float x : {100.0F, 462.0F, 100.0F}) {
+        Wait(5);
+        EXPECT_NEAR(Seen("ufo").area.Center().x, x, 2);
+    }
+    EXPECT_EQ(TextOf("ufoTimerText"), "43s");
+    Wait(3.2);
+    Shot("ufo-flying");
+    EXPECT_NEAR(SecondsUntil("ufoBadge", false, 60), 39, 0.3);
+    Wait(0.6);
+    EXPECT_FALSE(IsVisible("ufo"));
+    EXPECT_NEAR(SecondsUntil("ufo", true, 200), 119, 60);
+}
+
+TEST_F(Visitors, TappingTheUfoOrItsBadgeEndsTheVisitAndASecretLeftUnseenGivesNothing) {
+    StartAs();
+    for (const char* target : {"ufoBadge", "ufo"}) {
+        SecondsUntil("ufo", true, 200);
+        DismissPopups(driver);
+        Press(target);
+        Wait(0.7);
+        EXPECT_EQ(TextOf("descriptionText"), "Watch video to get secret random Bonus!");
+        EXPECT_FALSE(IsVisible("claimButton"));
+        Shot("ufo-secret");
+
+        Press("watchAdButton");
+        Press("adCloseButton");
+        EXPECT_TRUE(IsVisible("unknownReward"));
+        Press("cancelButton");
+        Wait(3);
+        EXPECT_FALSE(IsVisible("ufo"));
+        EXPECT_FALSE(IsVisible("ufoBadge"));
+    }
+    EXPECT_EQ(Uranium(), 0);
+    EXPECT_TRUE(EggsInSlots().empty());
+    EXPECT_TRUE(Reported("received_alien_gift").empty());
+}
+
+TEST_F(Visitors, CashIsAnHourOfIncomeOnceOrTwoDoubledOrLostOnCancel) {
+    StartAs();
+    Reveal("cash");
+    const LargeNumber hour = Income() * 3600;
+    EXPECT_EQ(TextOf("rewardAmount"), Utils::LNToString(hour));
+    Wait(1);
+    Shot("ufo-cash");
+    Main().hub.CloseCurrentScreen();
+    driver.Tap(Vec2{10, 1100});
+    LargeNumber before = State().Money();
+    Tap("claimButton");
+    driver.Tap("claimButton");
+    EXPECT_NEAR(Ratio(State().Money() - before, hour), 1, 0.02);
+    EXPECT_EQ(LastGift(), Gift("Money", Utils::LNToString(hour)));
+    DismissPopups(driver);
+
+    Reveal("cash");
+    before = State().Money();
+    WatchAd("doubleWatchAdButton");
+    driver.Tap("claimButton");
+    EXPECT_EQ(LastGift(), Gift("Money", Utils::LNToString(hour * 2)));
+    CrashAndRestart();
+    ReturnToFloor();
+    EXPECT_NEAR(Ratio(State().Money() - before, hour), 2, 0.02);
+
+    Reveal("cash");
+    EXPECT_NEAR(CashFromTapping("cancelButton", hour), 0, 0.02);
+    EXPECT_EQ(Reported("received_alien_gift").size(), 2);
+}
+
+TEST_F(Visitors, UraniumIsPaidAtTheRevealAndAgainOnlyForTheSecondAd) {
+    StartAs();
+    for (const int times : {1, 2}) {
+        Reveal("Uranium");
+        const int amount = std::stoi(TextOf("rewardAmount"));
+        EXPECT_NEAR(amount, 7.5, 2.5);
+        Wait(4);
+        Shot("ufo-uranium");
+        EXPECT_EQ(Uranium(), uraniumBefore + amount);
+
+        times == 1 ? Press("claimButton") : WatchAd("doubleWatchAdButton");
+        EXPECT_EQ(LastGift(), Gift("Uranium", std::to_string(amount)));
+        EXPECT_EQ(Reported("got_uranium").back(),
+                  (Json{{"amount", std::to_string(amount)}, {"source", "aliens"}, {"world", "earth"}}));
+        Restart();
+        ReturnToFloor();
+        EXPECT_EQ(Uranium(), uraniumBefore + times * amount);
+    }
+}
+
+TEST_F(Visitors, TheUfosEggGoesToASlotHoweverThePopupIsLeft) {
+    StartAs();
+    const std::function<void()> waysOut[]{
+        [&] { Press("cancelButton"); },
+        [&] {
+            CrashAndRestart();
+            AwaitMainScene();
+        },
+        [&] {
+            Press("claimButton");
+            EXPECT_TRUE(IsVisible("moreEggsButton"));
+            EXPECT_EQ(LastGift(), Gift("Egg", ""));
+        },
+    };
+    for (const auto& leave : waysOut) {
+        Reveal("Egg");
+        const RarityType egg = State().currentEggType;
+        EXPECT_EQ(Reported("received_egg").back(),
+                  (Json{{"egg_type", NameOf(egg)}, {"source", "aliens"}, {"world", "earth"}}));
+        EXPECT_EQ(TextOf("claimButtonText"), "View");
+        Wait(1);
+        Shot("ufo-egg");
+        leave();
+        DismissPopups(driver);
+        EXPECT_EQ(EggsInSlots(), std::vector{egg});
+        State().eggSlots[0].eggState.Set(EggState::EmptyAdsAvailable);
+    }
+}
+
+TEST_F(Visitors, TheSecondAdOpensTheUfosEggInsteadEvenWithAllSlotsFull) {
+    StartAs();
+    Reveal("Egg");
+    EXPECT_EQ(TextOf("doubleWatchButtonText"), "Open now");
+    ExpectOneEggOpenedAtOnce("doubleWatchAdButton", 0);
+
+    FillEggSlots();
+    Reveal("Egg");
+    EXPECT_EQ(TextOf("claimButtonText"), "No slots");
+    EXPECT_FALSE(IsTappable("claimButton"));
+    ExpectOneEggOpenedAtOnce("doubleWatchAdButton", 3);
+
+    Reveal("cash");
+    EXPECT_TRUE(IsTappable("claimButton"));
+}
+
+TEST_F(Visitors, TheMinionStaysFifteenSecondsEveryTwoMinutesAndATapRestartsTheWait) {
+    WriteVeteranSave(driver, {});
+    StartFresh();
+    EXPECT_NEAR(SecondsUntil("minionButton", true, 130), 120, 0.3);
+    Wait(1);
+    Shot("minion");
+    EXPECT_NEAR(SecondsUntil("minionButton", false, 20), 14.5, 0.3);
+    EXPECT_NEAR(SecondsUntil("minionButton", true, 130), 119.5, 0.3);
+
+    DismissPopups(driver);
+    Tap("minionButton");
+    Wait(1);
+    EXPECT_TRUE(IsTappable("viewButton"));
+    EXPECT_NEAR(SecondsUntil("minionButton", true, 130), 119, 0.3);
+}
+
+TEST_F(Visitors, TheMinionGivesTheOneEggThatHeAnnounces) {
+    StartAs();
+    std::set<std::string> announcements;
+    for (int visit = 0; visit < 18; ++visit) {
+        MeetTheMinion();
+        const std::string text = TextOf("infoText");
+        const char* button = visit % 2 ? "viewButton" : "closeButton";
+        Tap(button);
+        driver.Tap(button);
+        DismissPopups(driver);
+        ASSERT_EQ(EggsInSlots().size(), 1);
+        EXPECT_NE(text.find(NameOf(EggsInSlots()[0])), std::string::npos) << text;
+        EXPECT_EQ(IsVisible("moreEggsButton"), visit > 0);
+        announcements.insert(text);
+        State().eggSlots[0].eggState.Set(EggState::EmptyAdsAvailable);
+    }
+    EXPECT_EQ(announcements,
+              (std::set<std::string>{"Boss! We’ve just found a\n Rare Egg!", "Boss! We’ve just found an\n Epic Egg!",
+                                     "Boss! We’ve just found a\n Legendary Egg!"}));
+}
+
+TEST_F(Visitors, TheMinionsEggOpensForAnAdSurvivesAQuitAndIsDroppedWithoutASlot) {
+    StartAs();
+    MeetTheMinion();
+    Wait(1);
+    Shot("minion-popup");
+    ExpectOneEggOpenedAtOnce("adsButton", 0);
+
+    // The game ends between the ad and the incubator.
+    MeetTheMinion();
+    WatchAd("adsButton");
+    CrashAndRestart();
+    ReturnToFloor();
+    EXPECT_EQ(Reported("egg_incubator_popup_open").size(), 2);
+    EXPECT_TRUE(EggsInSlots().empty());
+
+    FillEggSlots();
+    MeetTheMinion();
+    EXPECT_EQ(TextOf("viewButtonText"), "No slots");
+    EXPECT_FALSE(IsTappable("viewButton"));
+    Press("closeButton");
+    MeetTheMinion();
+    ExpectOneEggOpenedAtOnce("adsButton", 3);
+    EXPECT_EQ(EggsInSlots(), std::vector(3, RarityType::Common));
+}
+
+class VisitorsOnAShortScreen : public Visitors {
+protected:
+    VisitorsOnAShortScreen() : Visitors({.size = {562, 1000}}) {}
+};
+
+TEST_F(VisitorsOnAShortScreen, OnTheMoonTheUfoWaitsForTheFirstManagerAndBringsMoonCash) {
+    StartAs({.lines = 5});
+    Game().locationSwitcher.SwitchTo(LocationType::Moon);
+    Wait(0.5);
+    ReturnToFloor();
+    Wait(40);
+    EXPECT_FALSE(IsVisible("ufo"));
+
+    DismissPopups(driver);
+    State().IncrementMoney(1e9);
+    Press("lineManager");
+    Press("hireButton");
+    EXPECT_NEAR(SecondsUntil("ufo", true, 40), 21.7, 7.2);
+    SecondsUntil("minionButton", true, 130);
+    Wait(1);
+    Shot("moon-visitors");
+
+    DismissPopups(driver);
+    Reveal("cash");
+    EXPECT_EQ(TextOf("descriptionText"), "You've received instant moon cash bonus!");
+    Wait(4);
+    Shot("moon-cash");
+    EXPECT_NEAR(CashFromTapping("claimButton", Income() * 3600), 1, 0.02);
+    FillEggSlots();
+    MeetTheMinion();
+    Wait(1);
+    Shot("moon-minion-popup");
+}
+
+}  // namespace
+}  // namespace lw
