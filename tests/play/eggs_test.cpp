@@ -70,14 +70,6 @@ protected:
     int Cards(int id) { return State().workerSlots.at(id).currentCardsAmount.Get(); }
     int AllCards() { return Cards(0) + Cards(10) + Cards(20) + Cards(30); }
 
-    std::vector<std::string> TextsOf(std::string_view name) {
-        std::vector<std::string> texts;
-        for (const SeenNode& node : driver.Tree()) {
-            if (node.name == name) texts.push_back(node.text);
-        }
-        return texts;
-    }
-
     /// Empty while the tab has no badge.
     std::string Badge() {
         Stage& stage = driver.Game().GetStage();
@@ -308,7 +300,7 @@ TEST_F(Workers, StandRarestFirstAndLightTheTabsBadge) {
     for (int i = 0; i < 4; ++i) driver.Drag({280, 300}, {280, 1000});
     Wait(1);
     Press("moreEggsButton");
-    EXPECT_FALSE(IsVisible("workersScroll"));
+    EXPECT_TRUE(IsVisible("eggsHeader"));
 }
 
 TEST_F(Workers, ALevelTakesBothItsCashAndItsCards) {

@@ -74,7 +74,7 @@ TEST_F(LocationSwitch, TheMapShowsTheEarthsCashWhichEarnsNothingMeanwhile) {
     const std::string moonCash = TextOf("walletAmountText");
     Press("mapButton");
     EXPECT_NE(TextOf("walletAmountText"), moonCash);
-    EXPECT_FALSE(IsVisible("planetJoinButton"));
+    EXPECT_FALSE(IsVisible("joinButton"));
     Shot("map-from-moon");
     Press("buildButton");
     EXPECT_EQ(TextOf("walletAmountText"), moonCash);
@@ -158,6 +158,20 @@ TEST_F(LocationSwitch, OutlivesAnAdThatRunsWhenTheEventEnds) {
     WatchAd("watchAdButton");
     Wait(1.5);
     EXPECT_NEAR(State().adsBoosterTimeLeft.Get(), 7200, 10);
+}
+
+TEST_F(LocationSwitch, AStageThatIsLeftDuringItsCelebrationCompletesOnTheReturn) {
+    StartAs({.lines = 5});
+    Press("mapButton");
+    State().buildRocketProgress.Set(State().questState.lnTargetAmount);
+    Wait(0.5);
+    TravelTo(Moon);
+    EXPECT_EQ(TextOf("currentQuestField"), "Build Rocket Stage #1");
+    EXPECT_EQ(TimesHeard("rocket_stage_build"), 0);
+    TravelTo(Earth);
+    Wait(1);
+    EXPECT_EQ(TextOf("currentQuestField"), "Build Rocket Stage #3");
+    EXPECT_EQ(TimesHeard("rocket_stage_build"), 1);
 }
 
 TEST_F(LocationSwitch, SurvivesAKillAtEveryStep) {

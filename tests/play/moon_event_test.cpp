@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/stage.hpp"
 #include "play/moon_scenario.hpp"
 
 namespace lw {
@@ -15,14 +16,6 @@ using testing::StartsWith;
 
 class MoonEvent : public MoonScenario {
 protected:
-    std::vector<std::string> Texts(std::string_view name) {
-        std::vector<std::string> texts;
-        for (const SeenNode& node : driver.Tree()) {
-            if (node.name == name) texts.push_back(node.text);
-        }
-        return texts;
-    }
-
     void BuyNextLine() {
         State().playerMoney.Set(1e30);
         for (int drags = 0; drags < 10 && !IsTappable("unlockButton"); ++drags) driver.Drag({280, 900}, {280, 600});
@@ -56,6 +49,15 @@ protected:
         EXPECT_GT(Cards(), cards);
         EXPECT_TRUE(Player().GetEggsToOpen().empty());
         EXPECT_EQ(TasksDone(), 0);
+    }
+
+    bool LooksDisabled(std::string_view name) {
+        bool isDisabled = false;
+        driver.Game().GetStage().Walk([&](Node& node, const Stage::Sight&) {
+            if (node.name == name) isDisabled = !node.interactable;
+            return true;
+        });
+        return isDisabled;
     }
 
     bool EventIsAnnounced() {
@@ -98,18 +100,17 @@ TEST_F(MoonEvent, AWholeWeek) {
     EXPECT_FALSE(IsVisible("mapButtonBadge"));
     BuyLinesUpTo(5);
     AwaitPopup("eventRewardsPopup");
-    EXPECT_THAT(Texts("taskStatus"), ElementsAre("Done", "Done", "Not Ready", "Not Ready", "Not Ready", "Not Ready"));
+    EXPECT_THAT(TextsOf("taskStatus"), ElementsAre("Done", "Done", "Not Ready", "Not Ready", "Not Ready", "Not Ready"));
     EXPECT_FALSE(IsVisible("claimButton"));
     Settle();
 
     PassMidnightInto(19);
     AwaitMainScene();
-    Settle();
     EXPECT_EQ(Location(), Earth);
     EXPECT_FALSE(IsVisible("eventTaskButton"));
-
-    ComeBackOn(20);
     ClaimTwoTasks();
+
+    PassMidnightInto(20);
     AwaitPopup("eventStartedPopup");
     EXPECT_EQ(Reported("event_task_completed").size(), 2);
     EXPECT_EQ(Reported("claimed_event_reward").size(), 1);
@@ -121,24 +122,25 @@ TEST_F(MoonEvent, IsViewedOnMondayAnnouncedAtMidnightAndJoinedThroughThePopup) {
     Press("mapButton");
     EXPECT_THAT(TextOf("eventTime"), StartsWith("STARTS IN:\n11h 59m"));
     EXPECT_FALSE(IsTappable("moonButton"));
-    Press("planetViewButton");
+    Press("viewButton");
     EXPECT_EQ(TextOf("timeLeftTitle"), "Starts in:");
     EXPECT_EQ(TextOf("description"), "Moon Event will be back very soon.");
     EXPECT_FALSE(IsVisible("joinButton"));
-    EXPECT_THAT(Texts("rewardTitle"), testing::IsSupersetOf({"25", "Rare egg", "2 Rare eggs", "Black Hole egg"}));
+    EXPECT_THAT(TextsOf("rewardTitle"), testing::IsSupersetOf({"25", "Rare egg", "2 Rare eggs", "Black Hole egg"}));
     Shot("event-view");
 
     PassMidnightInto(20);
     EXPECT_FALSE(IsVisible("eventStartedPopup"));
     AwaitPopup("eventStartedPopup");
     Press("eventStartedButton");
-    EXPECT_FALSE(IsTappable("planetJoinButton"));
+    EXPECT_FALSE(IsTappable("joinButton"));
+    EXPECT_TRUE(LooksDisabled("joinButton"));
     EXPECT_TRUE(IsTappable("moonButton"));
 
     ComeBackOn(21);
     Settle();
     Press("mapButton");
-    Press("planetJoinButton");
+    Press("joinButton");
     EXPECT_EQ(TextOf("timeLeftTitle"), "Time left:");
     EXPECT_THAT(TextOf("timeLeft"), StartsWith("4d 11h"));
     Press("joinButton");
@@ -149,7 +151,7 @@ TEST_F(MoonEvent, IsViewedOnMondayAnnouncedAtMidnightAndJoinedThroughThePopup) {
 TEST_F(MoonEvent, CannotBeJoinedFromAPopupThatStayedOpenPastItsEnd) {
     StartAs({.lines = 5});
     Press("mapButton");
-    Press("planetJoinButton");
+    Press("joinButton");
     PassMidnightInto(19);
     EXPECT_FALSE(IsVisible("joinButton"));
     EXPECT_EQ(TextOf("timeLeftTitle"), "Starts in:");
@@ -185,6 +187,7 @@ TEST_F(MoonEvent, EndingOnTheEarthDropsTheMoonAndSavesTheClaim) {
     TravelTo(Earth);
     PassMidnightInto(19);
     EXPECT_FALSE(IsVisible("mapButtonBadge"));
+    EXPECT_TRUE(IsTappable("claimButton"));
     CrashAndRestart();
     AwaitMainScene();
     EXPECT_FALSE(Player().IsMoonStateExist());
@@ -221,7 +224,7 @@ TEST_F(MoonEvent, ATaskIsSavedWithItsLineThoughItsPopupNeverComes) {
                                  lines = State().OpenLinesCount();
                                  Settle();
                                  Press("eventTaskButton");
-                                 EXPECT_EQ(Texts("taskStatus").at(1), lines == 5 ? "Done" : "Not Ready");
+                                 EXPECT_EQ(TextsOf("taskStatus").at(1), lines == 5 ? "Done" : "Not Ready");
                              });
     EXPECT_EQ(lines, 5);
 }

@@ -117,6 +117,35 @@ TEST_F(Offer, ACrashBetweenTheTwoFilesNeitherLosesNorRepeatsAReward) {
     EXPECT_EQ(Dots(), 3);
 }
 
+TEST_F(Offer, OneWhoseSaveNeverReachedTheDiskCanBeTakenAgainAfterACrash) {
+    StartAs();
+    const auto takeBothWhileSavesFail = [this] {
+        driver.disk.FailWhen(
+            [](auto, const std::filesystem::path& path) { return path.filename().string().starts_with("saves"); });
+        Press("shopButton");
+        for (const char* button : {"thisMonthTakeButton", "dailyDeliveryTakeButton"}) {
+            Press(button);
+            DismissPopups(driver);
+            EXPECT_FALSE(IsVisible(button));
+        }
+    };
+    takeBothWhileSavesFail();
+    driver.Kill();
+    driver.disk.Heal();
+    driver.Start();
+    ReturnToFloor();
+    EXPECT_EQ(Uranium(), 0);
+
+    takeBothWhileSavesFail();
+    driver.disk.Heal();
+    Wait(4);
+    EXPECT_TRUE(Game().prefs.IsThisMonthOfferPurchased());
+    CrashAndRestart();
+    ReturnToFloor();
+    EXPECT_EQ(Uranium(), 2500 + 3200);
+    EXPECT_EQ(Dots(), 2);
+}
+
 TEST_F(Offer, TheMonthOfferRunsOutOnlyIfTheGameIsRunningThen) {
     StartAs();
     Restart(20 * Day);
@@ -189,6 +218,28 @@ protected:
         ReturnToFloor();
     }
 };
+
+TEST_F(OfferOnAShortScreen, NoCashIsSoldWhileThereIsNoIncome) {
+    StartAs({.lines = 5, .uranium = 1000});
+    TravelTo(LocationType::Moon);
+    Press("addCashButton");
+    EXPECT_EQ(TextOf("cashSlot0Note"), "Hire a manager");
+    EXPECT_FALSE(IsTappable("cashSlot0Button"));
+    Shot("no-income-shop");
+    Main().hub.ShowOfferInstantCashPopup();
+    Wait(0.5);
+    for (const char* button : {"instantCashTakeButton", "offerSlot0Button", "offerSlot3Button"}) {
+        EXPECT_FALSE(IsTappable(button)) << button;
+    }
+    Shot("no-income-offer");
+    DismissPopups(driver);
+
+    State().playerMoney.Set(1e6);
+    for (const char* button : {"buildButton", "lineManager", "hireButton"}) Press(button);
+    DismissPopups(driver);
+    Press("addCashButton");
+    EXPECT_TRUE(IsTappable("cashSlot0Button"));
+}
 
 TEST_F(OfferOnAShortScreen, WhatIsTakenOnTheMoonPaysMoonCashAndIsOwnedAtHomeToo) {
     StartAs({.lines = 6, .uranium = 100000});

@@ -45,6 +45,14 @@ bool Scenario::IsTappable(std::string_view name) {
     return node && node->tappable;
 }
 
+std::vector<std::string> Scenario::TextsOf(std::string_view name) {
+    std::vector<std::string> texts;
+    for (const SeenNode& node : driver.Tree()) {
+        if (node.name == name) texts.push_back(node.text);
+    }
+    return texts;
+}
+
 SeenNode Scenario::Seen(std::string_view name) {
     const auto node = driver.Find(name);
     if (!node) Fail(fmt::format("{} is not visible", name));

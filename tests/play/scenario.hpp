@@ -32,6 +32,8 @@ protected:
     bool IsVisible(std::string_view name) { return driver.Find(name).has_value(); }
     bool IsTappable(std::string_view name);
     std::string TextOf(std::string_view name) { return Seen(name).text; }
+    /// Of every node of that name in sight, back to front.
+    std::vector<std::string> TextsOf(std::string_view name);
     /// The node must be in sight.
     SeenNode Seen(std::string_view name);
 

@@ -2,7 +2,10 @@
 #include <nlohmann/json.hpp>
 
 #include "core/money/money_text.hpp"
+#include "engine/scene/stage.hpp"
 #include "play/shop_scenario.hpp"
+#include "shell/ads/ads_manager.hpp"
+#include "shell/ads/house_ad_provider.hpp"
 
 namespace lw {
 namespace {
@@ -133,6 +136,40 @@ TEST_F(Shop, UraniumComesForAnAdOrForFree) {
     EXPECT_EQ(Uranium(), 30);
 }
 
+TEST_F(Shop, WithNoAdLoadedEveryAdButtonOfTheTabsSpinsUntilOneComes) {
+    StartAs({.lines = 3});
+    const auto failLoads = [this](int count) {
+        for (const AdFormat format : {AdFormat::Rewarded, AdFormat::Interstitial})
+            AdProvider().FailLoads(format, count);
+    };
+    WaitUntil("an ad", [&] { return Game().ads.IsAnyAdReady(); });
+    failLoads(1000);
+    while (Game().ads.IsAnyAdReady()) {
+        Game().ads.ShowAds(EventKeys::ufo, [] {}).Cancel();
+        Wait(6);
+        DismissPopups(driver);
+    }
+    const auto expectSpinner = [this](const char* button) {
+        EXPECT_TRUE(IsVisible("loader")) << button;
+        EXPECT_FALSE(IsTappable(button)) << button;
+    };
+    for (const char* tab : {"toolsBoosterButton", "workersUpgradeButton"}) {
+        Press(tab);
+        expectSpinner("watchAdButton");
+    }
+    Main().hub.ShowOfferInstantCashPopup();
+    Wait(0.5);
+    expectSpinner("offerSlot3Button");
+    DismissPopups(driver);
+    Press("addRocketCoinsButton");
+    expectSpinner("uraniumSlot0Button");
+    Shot("shop-no-ad");
+
+    failLoads(0);
+    WaitUntilTappable("uraniumSlot0Button", 70);
+    EXPECT_FALSE(IsVisible("loader"));
+}
+
 TEST_F(Shop, AnEggBoughtUnderTheAnimationLockOutlivesACrash) {
     StartAs({.uranium = 250});
     Press("shopButton");
@@ -151,7 +188,7 @@ TEST_F(Shop, AnEggBoughtUnderTheAnimationLockOutlivesACrash) {
     EXPECT_EQ(Reported("egg_incubator_popup_open").size(), 1);
 }
 
-TEST_F(Shop, ScrollsToTheSectionAskedForAndByDrag) {
+TEST_F(Shop, ScrollsToTheSectionAskedForAndByDragAndWheel) {
     StartAs();
     Press("addRocketCoinsButton");
     EXPECT_TRUE(IsTappable("uraniumSlot1Button"));
@@ -164,6 +201,10 @@ TEST_F(Shop, ScrollsToTheSectionAskedForAndByDrag) {
     const Vec2 start = Seen("cashSlot1Amount").area.Center();
     driver.Drag(start, start + Vec2{0, 200});
     EXPECT_NEAR(Seen("instantCashHeader").area.y, top + 200, 15);
+    Stage& stage = driver.Game().GetStage();
+    stage.pointer.Wheel(stage.Size() / 2, -100);
+    Wait(1);
+    EXPECT_TRUE(IsTappable("uraniumSlot2Button"));
 
     Press("buildButton");
     Press("shopButton");

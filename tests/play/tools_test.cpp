@@ -12,7 +12,7 @@ using testing::StartsWith;
 class Tools : public GameScenario {
 protected:
     void BuyTool() {
-        WatchAd("toolsWatchAdButton");
+        WatchAd("watchAdButton");
         Wait(0.5);
         DismissPopups(driver);
     }
@@ -33,7 +33,7 @@ TEST_F(Tools, AToolRunsFromItsAdToItsEndOverARestartThoughItsScreenStaysClosed) 
     Shot("tools");
     BuyTool();
     EXPECT_EQ(TextOf("descriptionText"), "Upgrade to Diamond Tool!");
-    EXPECT_FALSE(IsVisible("toolsWatchAdButton"));
+    EXPECT_FALSE(IsVisible("watchAdButton"));
     EXPECT_EQ(Reported("upgraded_tool").at(0).at("type"), "0");
     Shot("tools-locked");
 
@@ -53,6 +53,20 @@ TEST_F(Tools, AToolRunsFromItsAdToItsEndOverARestartThoughItsScreenStaysClosed) 
     EXPECT_FALSE(IsVisible("toolsBadge"));
 }
 
+TEST_F(Tools, OneThatRanOutDuringAnAbsenceDoesNotMultiplyIt) {
+    StartAs({.lines = 3, .rocketStages = 8});
+    const auto speedOver = [this](const std::function<void()>& absence) {
+        const LargeNumber cash = State().Money();
+        State().buildRocketProgress.Set(0);
+        State().TryIncrementToolInfo(3600, driver.clock.UtcNow());
+        absence();
+        return (State().buildRocketProgress.Get() / (State().Money() - cash)).Standard();
+    };
+    EXPECT_NEAR(speedOver([this] { driver.Away(7200); }), 1, 0.01);
+    EXPECT_NEAR(speedOver([this] { Restart(7200), AwaitMainScene(); }), 1, 0.01);
+    EXPECT_NEAR(speedOver([this] { driver.Away(1800); }), 2, 0.01);
+}
+
 TEST_F(Tools, EachAdAddsALevelAndAnHourUpToTheBestTool) {
     StartAs({.lines = 6});
     Press("toolsBoosterButton");
@@ -62,7 +76,7 @@ TEST_F(Tools, EachAdAddsALevelAndAnHourUpToTheBestTool) {
     }
     EXPECT_EQ(TextOf("descriptionText"), "The Best Tool Reached!");
     EXPECT_THAT(TextOf("infoText"), StartsWith("Remaining boost time: 3h 59m"));
-    EXPECT_FALSE(IsVisible("toolsWatchAdButton"));
+    EXPECT_FALSE(IsVisible("watchAdButton"));
     Shot("tools-best");
 
     driver.clock.Advance(std::chrono::hours(4));
@@ -78,7 +92,7 @@ TEST_F(Tools, TheUnlockedPopupLeadsToTheToolsAndTellsItsOpenerOnce) {
     EXPECT_EQ(TextOf("descriptionText"), "You've unlocked Diamond Tool!");
     Shot("tools-unlocked");
     Press("ctaButton");
-    EXPECT_TRUE(IsTappable("toolsWatchAdButton"));
+    EXPECT_TRUE(IsTappable("watchAdButton"));
     EXPECT_EQ(hides, 1);
 }
 

@@ -69,7 +69,6 @@ void GameController::PrepareMainScreen() {
     PlayerData& player = context_.playerData;
     player.CheckBottomPanelStatus();
     player.CheckMainScreenUiAvailability();
-    player.CheckToolsUpgradeStatus();
     subscriptions_ += WhenTrue(player.IsBottomPanelAvailable(), [this] {
         instantCashTimer_ = context_.scheduler.Every(GlobalConstant::SpecialOfferInstantCashShowTime,
                                                      [this] { instantCashOfferDue.Emit(); });
@@ -114,6 +113,8 @@ void GameController::OnFocusChanged(bool hasFocus) {
 void GameController::PayTimeAway() {
     // Ahead of the pass, because the money that it pays may complete a quest, which saves.
     context_.playerData.SetUpToDate(true);
+    // A tool that has run out meanwhile must not multiply what the absence adds to the rocket.
+    context_.playerData.CheckToolsUpgradeStatus();
     mining_.CheckTheNeedToCalculateOfflineEarnings();
     Save();
 }

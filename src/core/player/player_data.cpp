@@ -98,12 +98,19 @@ void PlayerData::ForceSaveCurrentData() {
     if (isDataReady_.Get()) Write();
 }
 
+void PlayerData::SaveAndThen(std::function<void()> action) {
+    afterWrite_.push_back(std::move(action));
+    SaveCurrentData();
+}
+
 void PlayerData::Write() {
     if (isUpToDate_) saveManager_.StampSaveTimes(data_);
-    writes_ += saveManager_.SaveLocally(data_, [this, date = GetLastSaveTime()](bool written) {
-        retry_ = written ? Subscription() : scheduler_.After(RetrySeconds, [this] { SaveCurrentData(); });
-        if (written) saved.Emit(date);
-    });
+    writes_ += saveManager_.SaveLocally(
+        data_, [this, date = GetLastSaveTime(), actions = std::exchange(afterWrite_, {})](bool written) {
+            for (const auto& action : actions) written ? action() : afterWrite_.push_back(action);
+            retry_ = written ? Subscription() : scheduler_.After(RetrySeconds, [this] { SaveCurrentData(); });
+            if (written) saved.Emit(date);
+        });
 }
 
 void PlayerData::SaveLastLocation(LocationType location, std::function<void(bool)> onDone) {

@@ -52,6 +52,8 @@ public:
     /// Does nothing during the tutorial's first phase, which starts over if the player leaves.
     void SaveCurrentData();
     void ForceSaveCurrentData();
+    /// Saves, and runs the action once this write or a later one has reached the disk. The scene may be gone by then.
+    void SaveAndThen(std::function<void()> action);
 
     /// Whether the records stand at the present moment. After a load and during an absence they do not, and a save then
     /// keeps its earlier date, so that the time since is still owed after a kill.
@@ -203,6 +205,8 @@ private:
     Property<bool> isToolsUpgradeAvailable_;
     Property<bool> isNextToolsUpgradeAvailable_;
 
+    /// What waits for the next write.
+    std::vector<std::function<void()>> afterWrite_;
     Subscription loading_;
     Subscription retry_;
     Subscriptions writes_;

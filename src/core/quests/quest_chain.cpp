@@ -76,11 +76,7 @@ bool QuestChain::Update() {
 void QuestChain::Advance() {
     GameState& state = State();
     const QuestType finished = state.questState.questType;
-    if (const QuestType next = state.questState.GetNextQuestType(); next >= build_rocket_stage_1) {
-        state.questState = FindBuildRocketQuest();
-    } else {
-        state.questState = CountedQuest(next, player_.CurrentGameSettings().questsTargets.at(IndexOf(next)));
-    }
+    state.questState = GetNextQuest();
     if (!state.questState.IsRocketStage()) {
         state.lineUpgradeCounter = state.liftUpgradeCounter = state.shopUpgradeCounter = 0;
     }
@@ -97,6 +93,12 @@ void QuestChain::Measure(QuestState& quest) const {
     } else {
         quest.currentAmount = AmountOf(quest, State());
     }
+}
+
+QuestState QuestChain::GetNextQuest() const {
+    const QuestType next = Current().GetNextQuestType();
+    if (next >= build_rocket_stage_1) return FindBuildRocketQuest();
+    return CountedQuest(next, player_.CurrentGameSettings().questsTargets.at(IndexOf(next)));
 }
 
 QuestState QuestChain::QuestForOldUser() const {

@@ -33,6 +33,7 @@ public:
 private:
     GameState& State() const;
     void Measure(QuestState& quest) const;
+    QuestState GetNextQuest() const;
     QuestState QuestForOldUser() const;
     QuestState FindBuildRocketQuest() const;
     QuestState CountedQuest(QuestType type, int target) const;

@@ -13,6 +13,7 @@
 #include "shell/assets/color_helper.hpp"
 #include "shell/services.hpp"
 #include "shell/sound/sounds_manager.hpp"
+#include "shell/widgets/clicks.hpp"
 
 namespace lw {
 namespace {
@@ -32,7 +33,7 @@ EggSlotPresenter::EggSlotPresenter(const Services& services, MainScreenNavigatio
     subscriptions_ += slot.eggState.Changed().Subscribe([this] { view_.fullSlotButton.GetAnimator().Play("pop"); });
     subscriptions_ += services.scheduler.Every(1, [this] { Tick(); });
     subscriptions_ += view_.fullSlotButton.clicked.Subscribe([this] { OnEggTapped(); });
-    subscriptions_ += view_.watchAdButton.clicked.Subscribe([this] { WatchAd(); });
+    subscriptions_ += Extension::ActionWithThrottle(view_.watchAdButton, [this] { WatchAd(); });
 }
 
 void EggSlotPresenter::OnEggTapped() {

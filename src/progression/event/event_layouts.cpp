@@ -76,7 +76,7 @@ TaskRowLayout BuildTaskRowLayout(Node& tasks) {
     };
 }
 
-RewardCellLayout BuildRewardCellLayout(Node& rewards) {
+RewardPresenter AddRewardPresenter(Node& rewards) {
     auto& cell = rewards.Add<Image>({.size = RewardCellSize}, "ui/well");
     return {cell, cell.Add<Image>({.at = {0, -18}, .size = {110, 82}}),
             cell.Add<Label>({.name = "rewardTitle", .at = {0, 39}, .size = {200, 38}}, "", Theme::Value.Sized(31))};

@@ -31,7 +31,8 @@ struct TaskRowLayout {
     Node& rewards;
 };
 
-struct RewardCellLayout {
+/// One reward in a task's row.
+struct RewardPresenter {
     Node& root;
     Image& icon;
     Label& title;
@@ -44,7 +45,7 @@ struct EventTaskPanelLayout {
 
 EventRewardsLayout BuildEventRewardsLayout(Node& root);
 TaskRowLayout BuildTaskRowLayout(Node& tasks);
-RewardCellLayout BuildRewardCellLayout(Node& rewards);
+RewardPresenter AddRewardPresenter(Node& rewards);
 
 /// Gives the popup's only button.
 Button& BuildEventStartedLayout(Node& root);

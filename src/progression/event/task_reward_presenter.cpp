@@ -43,12 +43,12 @@ void TaskRewardPresenter::OnSpawned(const EventTasksProgressState& task) {
 
 void TaskRewardPresenter::OnDespawned() {
     view_.root.visible = false;
-    for (const RewardCellLayout& cell : cells_) cell.root.visible = false;
+    for (const RewardPresenter& cell : cells_) cell.root.visible = false;
 }
 
 void TaskRewardPresenter::ShowRewards(const EventTasksProgressState& task) {
     const auto& rewards = task.settings.rewards;
-    while (cells_.size() < rewards.size()) cells_.push_back(BuildRewardCellLayout(view_.rewards));
+    while (cells_.size() < rewards.size()) cells_.push_back(AddRewardPresenter(view_.rewards));
     for (std::size_t i = 0; i < rewards.size(); ++i) {
         cells_[i].root.visible = true;
         cells_[i].icon.SetSprite(RewardIcon(rewards[i], art_));

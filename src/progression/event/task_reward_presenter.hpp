@@ -23,7 +23,7 @@ private:
 
     const AssetsProvider& art_;
     TaskRowLayout view_;
-    std::vector<RewardCellLayout> cells_;
+    std::vector<RewardPresenter> cells_;
 };
 
 }  // namespace lw

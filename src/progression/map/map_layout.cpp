@@ -105,11 +105,10 @@ EventPlanetLayout AddEventState(Node& place, Node& rays, Node& route) {
     auto& statusPlate = locked.Add<Image>({.at = {0, under}, .size = {500, 110}, .pivot = Pivots::Top}, "ui/pill");
     auto& timePlate = place.Add<Image>({.at = {0, under}, .size = {440, 170}, .pivot = Pivots::Top}, "ui/pill");
     const Vec2 buttonAt{0, under + 256};
-    auto& join = place.Add<TextButton>({.name = "planetJoinButton", .at = buttonAt, .size = EventButtonSize},
-                                       Tone::Green, "JOIN", "icons/flag");
-    join.GetAnimator().Play("beckon");
-    auto& view = place.Add<TextButton>({.name = "planetViewButton", .at = buttonAt, .size = EventButtonSize},
-                                       Tone::Blue, "VIEW", "icons/trophy");
+    auto& join = place.Add<TextButton>({.name = "joinButton", .at = buttonAt, .size = EventButtonSize}, Tone::Green,
+                                       "JOIN", "icons/flag");
+    auto& view = place.Add<TextButton>({.name = "viewButton", .at = buttonAt, .size = EventButtonSize}, Tone::Blue,
+                                       "VIEW", "icons/trophy");
     return {
         rays, locked, AddPlateText(statusPlate, "eventStatus"), timePlate, AddPlateText(timePlate, "eventTime"), join,
         view, route};

@@ -34,8 +34,6 @@ MapScreenPresenter::MapScreenPresenter(const Services& services, const Collabora
     subscriptions_ += eventPlanet_.JoinClicked().Subscribe([this] { OnClickedJoin(); });
     subscriptions_ += eventPlanet_.ViewClicked().Subscribe(
         [this] { with_.hub.ShowEventRewardsPopup({EventRewardsPopupType::ViewEvent}); });
-    // The start popups announce the event too, and once is enough.
-    subscriptions_ += with_.hub.eventStartedPopup.OnShowCallback.Subscribe([this] { isAnnounced_ = true; });
     subscriptions_ += services.scheduler.Every(1, [this] { Tick(); });
     ShowEventState();
 }
@@ -57,6 +55,7 @@ void MapScreenPresenter::OnClose() {
 
 void MapScreenPresenter::OnEventTutor() {
     with_.tutor.ShowAreaHighlight(eventPlanet_.GetButton(), ArrowPosition::top);
+    ShowEventState();
 }
 
 void MapScreenPresenter::OnClickedPlanet(LocationType location) {
@@ -80,8 +79,9 @@ bool MapScreenPresenter::AskToClaimFirst() {
 void MapScreenPresenter::Tick() {
     const bool isAvailable = services_.player.IsMoonEventAvailable();
     const bool hasJustClosed = std::exchange(lastMoonEventAvailable_, isAvailable) && !isAvailable;
-    // A game that sleeps through Monday never sees the event closed.
-    if (hasJustClosed || services_.player.IsMoonStateOld()) return EndEvent();
+    // A player who was brought home arrives after the close, and a game that sleeps through Monday never sees it.
+    const bool isHomeAfterClose = !isAvailable && !IsOnMoon() && services_.player.IsMoonStateExist();
+    if (hasJustClosed || isHomeAfterClose || services_.player.IsMoonStateOld()) return EndEvent();
     ShowEventState();
     if (isAvailable) AnnounceEvent();
 }
@@ -89,19 +89,21 @@ void MapScreenPresenter::Tick() {
 void MapScreenPresenter::ShowEventState() {
     const EventPlanetState state = PlanetStateOf(services_.player);
     eventPlanet_.ConfigureEvent(state, EventCountdown(services_));
+    // While the arrow points at the Moon nothing else takes a tap, so nothing else may invite one.
+    eventPlanet_.SetJoinEnabled(with_.tutor.Target() != &eventPlanet_.GetButton());
     with_.bottomPanel.SetMapBadgeActive(state == EventPlanetState::Available && !IsOnMoon());
 }
 
 void MapScreenPresenter::AnnounceEvent() {
     if (services_.player.IsMoonStateExist() || !services_.player.IsBottomPanelAvailable().Get()) return;
-    if (!std::exchange(isAnnounced_, true)) with_.startPopups.TryAddNewEventPopup();
+    with_.startPopups.TryAddNewEventPopup();
 }
 
 void MapScreenPresenter::EndEvent() {
     if (IsOnMoon()) return services_.locationSwitcher.SwitchTo(LocationType::Earth);
     services_.player.RemoveMoonState();
     services_.player.SaveCurrentData();
-    isAnnounced_ = false;
+    with_.startPopups.AddEventRewardsPopup();
     ShowEventState();
 }
 

@@ -52,7 +52,6 @@ private:
     PlanetPresenter earth_;
     EventPlanetPresenter eventPlanet_;
     bool lastMoonEventAvailable_;
-    bool isAnnounced_ = false;
     Subscriptions subscriptions_;
 };
 

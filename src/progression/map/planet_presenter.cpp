@@ -1,6 +1,7 @@
 #include "progression/map/planet_presenter.hpp"
 
 #include "core/time/time_text.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
@@ -30,6 +31,11 @@ void EventPlanetPresenter::ConfigureEvent(EventPlanetState state, std::int64_t s
     view_.viewButton.visible = state == EventPlanetState::NotAvailable;
     view_.joinButton.visible = isOpen && !isOnEvent_;
     view_.eventTime.SetText((isOpen ? "ENDS IN:\n" : "STARTS IN:\n") + Utils::GenerateLongTimeTextDays(seconds));
+}
+
+void EventPlanetPresenter::SetJoinEnabled(bool isEnabled) {
+    view_.joinButton.interactable = isEnabled;
+    view_.joinButton.GetAnimator().SetPlaying("beckon", isEnabled);
 }
 
 const Signal<>& EventPlanetPresenter::JoinClicked() const {

@@ -30,6 +30,7 @@ public:
 
     /// `seconds` count to the event's end while it is available, and to its start while it is not.
     void ConfigureEvent(EventPlanetState state, std::int64_t seconds);
+    void SetJoinEnabled(bool isEnabled);
 
     const Signal<>& JoinClicked() const;
     const Signal<>& ViewClicked() const;

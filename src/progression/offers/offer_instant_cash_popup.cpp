@@ -28,7 +28,7 @@ OfferInstantCashPopup::OfferInstantCashPopup(const ShopContext& context)
       view_(BuildOfferInstantCashLayout(screen_.Root(),
                                         DescribeOffer(OfferType::SpecialOfferInstantCash, context.services))),
       headline_(context.services.player.InstantCashPerDayExchangeSettings()) {
-    for (const auto& settings : context.services.player.Settings().instantCashOfferExchanges) AddSlot(settings);
+    for (int id = 0; id < context.services.player.InstantCashOfferExchangeSettingsCount(); ++id) AddSlot(id);
     MainScreenNavigationSystem& hub = context.hub;
     subscriptions_ += context.controller.instantCashOfferDue.Subscribe([&hub] { hub.ShowOfferInstantCashPopup(); });
     subscriptions_ += hub.offerInstantCashPopup.OnShowCallback.Subscribe([this] { ConfigureViews(); });
@@ -37,21 +37,23 @@ OfferInstantCashPopup::OfferInstantCashPopup(const ShopContext& context)
     subscriptions_ += screen_.BackgroundTapped().Subscribe([this] { screen_.OnClose(); });
 }
 
-void OfferInstantCashPopup::AddSlot(const SettingsSO::InstantCashOfferExchangeSettings& settings) {
+void OfferInstantCashPopup::AddSlot(int id) {
+    const auto& settings = *context_.services.player.OfferInstantCashExchangeSettings(id);
     const LocationType location = context_.services.player.CurrentLocation();
-    const bool isForAd = settings.id >= FirstAdSlot;
+    const bool isForAd = id >= FirstAdSlot;
     const SlotLayout slot =
-        BuildSlotLayout(view_.slots, fmt::format("offerSlot{}", settings.id), OfferInstantCashLayout::SlotSize,
+        BuildSlotLayout(view_.slots, fmt::format("offerSlot{}", id), OfferInstantCashLayout::SlotSize,
                         CashTone(location), isForAd ? PaidWith::Ad : PaidWith::Uranium);
     Label& price = slot.slotButton.label;
     price.SetStyle(price.Style().Outlined(isForAd ? ColorHelper::VioletColor : ColorHelper::DarkVioletColor));
-    if (settings.id < std::ssize(Sales)) AddSaleLabel(slot, Sales.at(settings.id));
+    if (id < std::ssize(Sales)) AddSaleLabel(slot, Sales.at(id));
     slots_.emplace_back(context_, settings, settings.CreateViewInfo(location), slot);
 }
 
 void OfferInstantCashPopup::ConfigureViews() {
     instantCashForPeriod_ = context_.controller.IdleCashFor(headline_.seconds);
     view_.cashAmountPerDay.SetText("+" + Utils::LNToString(instantCashForPeriod_));
+    view_.takeButton.interactable = !instantCashForPeriod_.IsZero();
 }
 
 void OfferInstantCashPopup::TakeHeadline() {

@@ -15,7 +15,7 @@ public:
     explicit OfferInstantCashPopup(const ShopContext& context);
 
 private:
-    void AddSlot(const SettingsSO::InstantCashOfferExchangeSettings& settings);
+    void AddSlot(int id);
     void ConfigureViews();
     void TakeHeadline();
     void Close();

@@ -18,8 +18,10 @@ namespace {
 constexpr int MonthCashRecord = 0;
 constexpr int MonthUraniumRecord = 1;
 
-bool IsMonthBooster(const FiniteBooster& booster) {
-    return booster.id >= 0 && booster.duration == GlobalConstant::ThisMonth4XProfitDuration;
+bool HasMonthBooster(const GameState& state) {
+    return std::ranges::any_of(state.finiteBoosters, [](const FiniteBooster& booster) {
+        return booster.id >= 0 && booster.duration == GlobalConstant::ThisMonth4XProfitDuration;
+    });
 }
 
 }  // namespace
@@ -27,7 +29,7 @@ bool IsMonthBooster(const FiniteBooster& booster) {
 OwnedOffers::OwnedOffers(const ShopContext& context) : context_(context) {
     RestoreFlags();
     subscriptions_ += context.controller.dailyDelivery.ended.Subscribe([this] { changed.Emit(); });
-    subscriptions_ += context.services.scheduler.Every(1, [this] { CountMonthDown(); });
+    subscriptions_ += context.services.scheduler.Every(1, [this] { UpdateMonthTimeLeft(); });
 }
 
 void OwnedOffers::RestoreFlags() {
@@ -36,7 +38,7 @@ void OwnedOffers::RestoreFlags() {
     const bool isDelivering = !player.MainLocation().dailyDeliveryRewards.empty();
     if (prefs.IsDailyDeliveryPurchased() != isDelivering) prefs.SaveDailyDeliveryPurchased(isDelivering);
     // A booster that ran out while the game was closed is still there: the controller removes it after its start.
-    if (!prefs.IsThisMonthOfferPurchased() && std::ranges::any_of(player.CurrentState().finiteBoosters, IsMonthBooster))
+    if (HasMonthBooster(player.CurrentState()) || HasMonthBooster(player.MainLocation()))
         prefs.SaveThisMonthOfferPurchased(true);
 }
 
@@ -44,7 +46,8 @@ bool OwnedOffers::IsOwned(OfferType offer) const {
     const PlayerPrefsHelper& prefs = context_.services.prefs;
     switch (offer) {
         case OfferType::X2Forever: return prefs.IsX2ForeverPurchased();
-        case OfferType::ThisMonthOffer: return prefs.IsThisMonthOfferPurchased();
+        case OfferType::ThisMonthOffer:
+            return prefs.IsThisMonthOfferPurchased() || HasMonthBooster(context_.services.player.CurrentState());
         case OfferType::DailyDelivery: return prefs.IsDailyDeliveryPurchased();
         default: return false;
     }
@@ -76,8 +79,9 @@ void OwnedOffers::GrantMonthOffer() {
     player.CurrentState().IncrementMoney(cash);
     player.IncrementRocketCoins(Uranium);
     context_.controller.ActivateMonthOffer4X();
-    player.SaveCurrentData();
-    context_.services.prefs.SaveThisMonthOfferPurchased(true);
+    // The flag is never cleared, so it must not reach the disk without the reward. Until then the booster stands for
+    // it.
+    player.SaveAndThen([&prefs = context_.services.prefs] { prefs.SaveThisMonthOfferPurchased(true); });
 
     context_.hub.ShowFreePurchasePopup(cashPart.Showing(Utils::LNToString(cash)));
     context_.hub.ShowFreePurchasePopup(
@@ -108,7 +112,7 @@ std::string OwnedOffers::MonthTimeLeft() const {
     return Utils::GenerateTimeTextFromTs(std::max(Utils::GetEndOfMonth(now) - now, UtcTime::duration::zero()));
 }
 
-void OwnedOffers::CountMonthDown() {
+void OwnedOffers::UpdateMonthTimeLeft() {
     if (IsOwned(OfferType::ThisMonthOffer)) return;
     // Ticks come a little more than a second apart, so one may step over the month's last second.
     const UtcTime now = context_.services.clock.UtcNow();

@@ -16,7 +16,7 @@ enum class OfferType { X2Forever, ThisMonthOffer, DailyDelivery, SpecialOfferIns
 /// Knows which offers are still to be had, and grants the three that can be owned.
 ///
 /// A reward is in the save and its owned flag in the preferences. The save is written first and whole, so after a
-/// crash between the two writes it is the save that is right, and the flags are set by it when the scene starts.
+/// crash or a failed write it is the save that is right, and the flags are set by it when the scene starts.
 class OwnedOffers : Pinned {
 public:
     static constexpr int DailyDeliveryFirstUranium = 3200;
@@ -44,7 +44,7 @@ private:
     void GrantX2Forever();
     void GrantMonthOffer();
     void GrantDailyDelivery();
-    void CountMonthDown();
+    void UpdateMonthTimeLeft();
 
     ShopContext context_;
     Subscriptions subscriptions_;

@@ -44,7 +44,7 @@ QuestPanelPresenter::QuestPanelPresenter(const Services& services, Node& hud, Pl
 }
 
 void QuestPanelPresenter::Update() {
-    if (completion_.IsActive() || !services_.player.IsDataReady().Get()) return;
+    if (completion_.IsActive()) return;
     const bool isDone = chain_.Update();
     UpdatePanelData();
     if (isDone) completion_ = services_.scheduler.Start(CompleteCurrentQuest());
@@ -61,12 +61,12 @@ Routine QuestPanelPresenter::CompleteCurrentQuest() {
 
     co_await Seconds(0.2);
     animator.Play("HideQuestPanelAnimation");
-    if (isBuildStage) co_await Seconds(0.5);
-    // A location that is being left has had its last save. Its quest is on record as done, and completes on the return.
-    while ((!isBuildStage && animator.IsPlaying()) || !services_.player.IsDataReady().Get()) co_await NextFrame{};
     if (isBuildStage) {
+        co_await Seconds(0.5);
         playground_.PlayStageCompleteEffect();
         camera_.UnblockFingerInput();
+    } else {
+        while (animator.IsPlaying()) co_await NextFrame{};
     }
     chain_.Advance();
 }

@@ -13,7 +13,8 @@ class DragCamera;
 class NavigationSystem;
 class PlaygroundPresenter;
 
-/// Shows the current quest, celebrates it when it is done, and only then moves the chain on.
+/// Shows the current quest, celebrates it when it is done, and only then moves the chain on. If the scene ends
+/// in between, the quest is on record as done and is celebrated on the return.
 class QuestPanelPresenter : Pinned {
 public:
     QuestPanelPresenter(const Services& services, Node& hud, PlaygroundPresenter& playground,

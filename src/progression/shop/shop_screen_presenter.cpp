@@ -16,38 +16,41 @@ constexpr int AdPackId = 0;
 ShopScreenPresenter::ShopScreenPresenter(const ShopContext& context, TabBarScreensNavigationSystem& tabs,
                                          WalletPresenter& wallet)
     : context_(context), view_(BuildShopLayout(tabs.Register(Tab::Shop, *this))) {
-    const SettingsSO& balance = context.services.player.Settings();
-    for (const auto& settings : balance.instantCashExchanges) AddInstantCashSlotPresenter(settings);
-    for (const auto& settings : balance.uraniumIAPExchanges) AddUraniumSlotPresenter(settings, wallet);
-    for (const auto& settings : balance.eggsExchanges) AddEggSlotPresenter(settings);
-    for (const auto& settings : balance.incomeBoosterExchanges) AddIncomeBoosterSlotPresenter(settings);
+    const PlayerData& player = context.services.player;
+    for (int id = 0; id < player.InstantCashExchangeSettingsCount(); ++id) AddInstantCashSlotPresenter(id);
+    for (int id = 0; id < player.UraniumExchangeSettingsCount(); ++id) AddUraniumSlotPresenter(id, wallet);
+    for (int id = 0; id < player.EggsExchangeSettingsCount(); ++id) AddEggSlotPresenter(id);
+    for (int id = 0; id < player.IncomeBoosterExchangeSettingsCount(); ++id) AddIncomeBoosterSlotPresenter(id);
 }
 
-void ShopScreenPresenter::AddInstantCashSlotPresenter(const SettingsSO::InstantCashExchangeSettings& settings) {
+void ShopScreenPresenter::AddInstantCashSlotPresenter(int id) {
+    const auto& settings = *context_.services.player.GetInstantCashExchangeSettings(id);
     const LocationType location = context_.services.player.CurrentLocation();
     instantCashSlots_.emplace_back(context_, settings, settings.CreateViewInfo(location),
-                                   BuildSlotLayout(view_.instantCash.slots, fmt::format("cashSlot{}", settings.id),
+                                   BuildSlotLayout(view_.instantCash.slots, fmt::format("cashSlot{}", id),
                                                    ShopLayout::SlotSize, CashTone(location), PaidWith::Uranium));
 }
 
-void ShopScreenPresenter::AddUraniumSlotPresenter(const SettingsSO::UraniumExchangeSettings& settings,
-                                                  WalletPresenter& wallet) {
-    const PaidWith payment = settings.id == AdPackId ? PaidWith::Ad : PaidWith::Nothing;
+void ShopScreenPresenter::AddUraniumSlotPresenter(int id, WalletPresenter& wallet) {
+    const auto& settings = *context_.services.player.GetUraniumExchangeSettings(id);
+    const PaidWith payment = id == AdPackId ? PaidWith::Ad : PaidWith::Nothing;
     uraniumSlots_.emplace_back(context_, wallet, settings,
-                               BuildSlotLayout(view_.uranium.slots, fmt::format("uraniumSlot{}", settings.id),
+                               BuildSlotLayout(view_.uranium.slots, fmt::format("uraniumSlot{}", id),
                                                ShopLayout::SlotSize, Tone::Teal, payment));
 }
 
-void ShopScreenPresenter::AddEggSlotPresenter(const SettingsSO::EggsExchangeSettings& settings) {
-    eggSlots_.emplace_back(context_, settings,
-                           BuildEggSlotLayout(view_.eggs.slots, fmt::format("shopEgg{}", settings.id),
-                                              ShopLayout::EggSlotSize, settings.type));
+void ShopScreenPresenter::AddEggSlotPresenter(int id) {
+    const auto& settings = *context_.services.player.EggsExchangeSettings(id);
+    eggSlots_.emplace_back(
+        context_, settings,
+        BuildShopEggLayout(view_.eggs.slots, fmt::format("shopEgg{}", id), ShopLayout::EggSlotSize, settings.type));
 }
 
-void ShopScreenPresenter::AddIncomeBoosterSlotPresenter(const SettingsSO::IncomeBoosterExchangeSettings& settings) {
+void ShopScreenPresenter::AddIncomeBoosterSlotPresenter(int id) {
+    const auto& settings = *context_.services.player.GetIncomeBoosterExchangeSettings(id);
     incomeBoosterSlots_.emplace_back(
         context_, settings,
-        BuildBoosterSlotLayout(view_.boosters.slots, fmt::format("boosterSlot{}", settings.id), ShopLayout::SlotSize));
+        BuildBoosterSlotLayout(view_.boosters.slots, fmt::format("boosterSlot{}", id), ShopLayout::SlotSize));
 }
 
 void ShopScreenPresenter::OpenOnItemPosition(ShopItem item) {

@@ -22,10 +22,10 @@ public:
     Node& OfferShelf() const { return view_.offerShelf; }
 
 private:
-    void AddInstantCashSlotPresenter(const SettingsSO::InstantCashExchangeSettings& settings);
-    void AddUraniumSlotPresenter(const SettingsSO::UraniumExchangeSettings& settings, WalletPresenter& wallet);
-    void AddEggSlotPresenter(const SettingsSO::EggsExchangeSettings& settings);
-    void AddIncomeBoosterSlotPresenter(const SettingsSO::IncomeBoosterExchangeSettings& settings);
+    void AddInstantCashSlotPresenter(int id);
+    void AddUraniumSlotPresenter(int id, WalletPresenter& wallet);
+    void AddEggSlotPresenter(int id);
+    void AddIncomeBoosterSlotPresenter(int id);
     void OpenOnItemPosition(ShopItem item);
     const Node* HeaderOf(ShopItem item) const;
 

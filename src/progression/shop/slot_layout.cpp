@@ -21,6 +21,12 @@ TextButton& AddSlotButton(Node& card, PaidWith payment) {
     return card.Add<TextButton>(place, Tone::Green, "", payment == PaidWith::Uranium ? "currency/uranium" : "");
 }
 
+Image& AddPillOverButton(Node& card) {
+    auto& pill = card.Add<Image>(ButtonPlace({}), "ui/pill");
+    pill.size.y = 92;
+    return pill;
+}
+
 Label& AddAmount(Node& card) {
     auto& pill = card.Add<Image>({.at = {0, -186}, .size = {270, 68}, .anchor = Anchors::Bottom}, "ui/pill", 0.85F);
     return pill.Add<Label>({.name = card.name + "Amount", .size = {236, 60}}, "", Theme::OnDark.Sized(44));
@@ -69,7 +75,7 @@ SlotLayout BuildSlotLayout(Node& grid, const std::string& name, Vec2 size, Tone 
     };
 }
 
-SlotLayout BuildEggSlotLayout(Node& grid, const std::string& name, Vec2 size, RarityType rarity) {
+SlotLayout BuildShopEggLayout(Node& grid, const std::string& name, Vec2 size, RarityType rarity) {
     const SlotLayout slot = BuildSlotLayout(grid, name, size, Tone::Blue, PaidWith::Uranium);
     const bool isBlackHole = rarity == RarityType::BlackHole;
     const Vec2 centre{0, -18};
@@ -94,12 +100,18 @@ BoosterSlotLayout BuildBoosterSlotLayout(Node& grid, const std::string& name, Ve
     const SlotLayout slot = BuildSlotLayout(grid, name, size, Tone::Orange, PaidWith::Uranium);
     Image& rays = AddTurning(slot.card, {.at = PictureCentre, .size = {310, 310}}, "fx/rays");
     rays.SendToBack();
-    auto& pill = slot.card.Add<Image>(ButtonPlace({}), "ui/pill");
-    pill.size.y = 92;
+    Image& pill = AddPillOverButton(slot.card);
     pill.Add<Image>({.at = {50, 0}, .size = {60, 60}, .anchor = Anchors::Left}, "icons/clock");
     return {slot, pill, rays,
             pill.Add<Label>({.name = name + "TimeLeft", .at = {32, 0}, .size = {-108, -20}, .anchor = Anchors::Fill},
                             "", Theme::OnDark.Sized(40).Colored(Theme::LightGreen))};
+}
+
+Node& AddNoIncomeNote(const SlotLayout& slot) {
+    Image& pill = AddPillOverButton(slot.card);
+    pill.Add<Label>({.name = slot.card.name + "Note", .size = {-40, -20}, .anchor = Anchors::Fill}, "Hire a manager",
+                    Theme::OnDark.Sized(36));
+    return pill;
 }
 
 void AddSaleLabel(const SlotLayout& slot, std::string_view sale) {

@@ -34,8 +34,11 @@ struct BoosterSlotLayout : SlotLayout {
 // Each card fills a cell of the grid that it is put in.
 
 SlotLayout BuildSlotLayout(Node& grid, const std::string& name, Vec2 size, Tone tone, PaidWith payment);
-SlotLayout BuildEggSlotLayout(Node& grid, const std::string& name, Vec2 size, RarityType rarity);
+SlotLayout BuildShopEggLayout(Node& grid, const std::string& name, Vec2 size, RarityType rarity);
 BoosterSlotLayout BuildBoosterSlotLayout(Node& grid, const std::string& name, Vec2 size);
+
+/// Stands in for the button of a card that has no cash to sell.
+Node& AddNoIncomeNote(const SlotLayout& slot);
 
 /// Sticks a starburst with the size of a discount on the card's corner.
 void AddSaleLabel(const SlotLayout& slot, std::string_view sale);

@@ -22,13 +22,17 @@ namespace lw {
 InstantCashSlotPresenter::InstantCashSlotPresenter(const ShopContext& context,
                                                    const SettingsSO::InstantCashExchangeSettings& settings,
                                                    SettingsSO::ViewInfo receipt, const SlotLayout& view)
-    : context_(context), settings_(settings), receipt_(std::move(receipt)), price_(context.services, settings.price) {
+    : context_(context),
+      settings_(settings),
+      receipt_(std::move(receipt)),
+      view_(view),
+      noIncomeNote_(AddNoIncomeNote(view)),
+      price_(context.services, settings.price) {
     const LocationType location = context.services.player.CurrentLocation();
     view.title.SetText(settings.description);
     view.icon.SetSprite(settings.IconFor(location));
     view.amount.SetColor(ColorHelper::GetCashColor(location));
-    subscriptions_ += context.controller.IdleAmountPerSecondBoosted().Subscribe(
-        [this, &amount = view.amount] { amount.SetText("+" + Utils::LNToString(Amount())); });
+    subscriptions_ += context.controller.IdleAmountPerSecondBoosted().Subscribe([this] { ConfigureViews(); });
 
     const auto grant = [this] { GetInstantCashForPeriod(); };
     if (view.adButton) {
@@ -41,6 +45,13 @@ InstantCashSlotPresenter::InstantCashSlotPresenter(const ShopContext& context,
 
 LargeNumber InstantCashSlotPresenter::Amount() const {
     return context_.controller.IdleCashFor(settings_.seconds);
+}
+
+void InstantCashSlotPresenter::ConfigureViews() {
+    const LargeNumber amount = Amount();
+    view_.amount.SetText("+" + Utils::LNToString(amount));
+    view_.slotButton.visible = !amount.IsZero();
+    noIncomeNote_.visible = amount.IsZero();
 }
 
 void InstantCashSlotPresenter::GetInstantCashForPeriod() {

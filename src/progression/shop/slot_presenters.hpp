@@ -12,7 +12,8 @@ namespace lw {
 
 class WalletPresenter;
 
-/// Sells some hours of the present income, in the shop and in the instant-cash offer.
+/// Sells some hours of the present income, in the shop and in the instant-cash offer. While there is no income, as on
+/// a Moon without managers, it sells nothing.
 class InstantCashSlotPresenter : Pinned {
 public:
     /// `receipt` is what the success popup shows, apart from the amount.
@@ -21,11 +22,14 @@ public:
 
 private:
     LargeNumber Amount() const;
+    void ConfigureViews();
     void GetInstantCashForPeriod();
 
     ShopContext context_;
     const SettingsSO::InstantCashExchangeSettings& settings_;
     SettingsSO::ViewInfo receipt_;
+    SlotLayout view_;
+    Node& noIncomeNote_;
     UraniumPrice price_;
     std::optional<AdPayment> adPayment_;
     Subscriptions subscriptions_;

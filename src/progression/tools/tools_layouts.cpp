@@ -81,7 +81,7 @@ ToolsScreenLayout BuildToolsScreenLayout(Node& page, const Services& services) {
         .currentProgressBar = bar.AddFrontBar(Tone::Green),
         .milestoneViews = AddCells(panel),
         .infoText = timer.Add<Label>({.name = "infoText", .size = {860, 70}}, "", Theme::OnDark),
-        .watchAdButton = slot.Add<AdButton>({.name = "toolsWatchAdButton"}, "Upgrade"),
+        .watchAdButton = slot.Add<AdButton>({.name = "watchAdButton"}, "Upgrade"),
         .lockedNote = AddLockedNote(slot),
     };
 }

@@ -36,7 +36,6 @@ ToolsScreenPresenter::ToolsScreenPresenter(const Services& services, TabBarScree
 }
 
 void ToolsScreenPresenter::CountDown() {
-    if (!services_.player.IsDataReady().Get()) return;
     ShowTimeLeft();
     adsButtonHelper_.ConfigureAdsButtonView();
     GameState& state = services_.player.CurrentState();
@@ -55,7 +54,6 @@ void ToolsScreenPresenter::ShowTimeLeft() {
 }
 
 void ToolsScreenPresenter::Refresh() {
-    if (!services_.player.IsDataReady().Get()) return;
     const int level = services_.player.CurrentState().currentToolType.Get();
     view_.descriptionText.SetText(GlobalConstant::ToolsDescription.at(level));
     view_.toolIcon.SetSprite(AssetsProvider::ToolIcon(level + 1));

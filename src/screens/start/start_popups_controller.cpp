@@ -32,9 +32,14 @@ void StartPopupsController::ConfigurePopupsQueue() {
 }
 
 void StartPopupsController::TryAddNewEventPopup() {
-    if (!popupsQueue_.empty()) return;
-    isEventAnnounced_ = false;
+    if (isEventAnnounced_ || !popupsQueue_.empty()) return;
     popupsQueue_.emplace_back([this] { ShowEventNews(); });
+    ShowPopups();
+}
+
+void StartPopupsController::AddEventRewardsPopup() {
+    isEventAnnounced_ = false;
+    popupsQueue_.emplace_back([this] { ShowEventRewardsOrEggs(); });
     ShowPopups();
 }
 

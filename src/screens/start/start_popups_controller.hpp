@@ -20,9 +20,11 @@ class StartPopupsController : Pinned {
 public:
     StartPopupsController(const Services& services, GameController& controller, MainScreenNavigationSystem& hub);
 
-    /// Announces a Moon event that has begun during play, as soon as the screen is free. While the queue still holds
-    /// entries it does nothing, for the last of them brings the same news.
+    /// Announces a Moon event that has begun during play, once, as soon as the screen is free. While the queue still
+    /// holds entries it does nothing, for the last of them brings the same news.
     void TryAddNewEventPopup();
+    /// For an event that has ended during play: offers its rewards, if there are any. The next event is news again.
+    void AddEventRewardsPopup();
 
 private:
     void ConfigurePopupsQueue();
