@@ -212,13 +212,7 @@ TEST_F(AdBoosters, TheTimeBoosterDoesNotOpenOverATutorialsHighlight) {
 
 TEST_F(AdBoosters, WithNoAdLoadedTheSpinnerShowsAndNothingIsGranted) {
     Begin();
-    for (const AdFormat format : {AdFormat::Rewarded, AdFormat::Interstitial}) AdProvider().FailLoads(format, 1000);
-    WaitUntil("an ad", [&] { return Game().ads.IsAnyAdReady(); });
-    while (Game().ads.IsAnyAdReady()) {
-        Game().ads.ShowAds(EventKeys::ufo, [] {}).Cancel();
-        Wait(6);
-        DismissPopups(driver);
-    }
+    RunOutOfAds();
     const auto expectNoAd = [&](const char* button) {
         Wait(0.35);
         EXPECT_TRUE(IsVisible("loader"));

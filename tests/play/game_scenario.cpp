@@ -33,6 +33,16 @@ void GameScenario::WatchAd(std::string_view buttonName) {
     WaitUntilGone("adCountdownText");
 }
 
+void GameScenario::RunOutOfAds() {
+    for (const AdFormat format : {AdFormat::Rewarded, AdFormat::Interstitial}) AdProvider().FailLoads(format, 1000);
+    WaitUntil("an ad", [&] { return Game().ads.IsAnyAdReady(); });
+    while (Game().ads.IsAnyAdReady()) {
+        Game().ads.ShowAds(EventKeys::ufo, [] {}).Cancel();
+        Wait(6);
+        DismissPopups(driver);
+    }
+}
+
 MainScene& GameScenario::Main() {
     MainScene* scene = driver.Game().GetMainScene();
     if (!scene) throw DriverError("the main scene is not shown");

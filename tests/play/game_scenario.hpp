@@ -27,6 +27,8 @@ protected:
     void Press(std::string_view name);
     /// Taps the ad button once it can be tapped, and sits through the break.
     void WatchAd(std::string_view buttonName);
+    /// Uses up the ads that are loaded, and lets no more load.
+    void RunOutOfAds();
 
     // A restart or a location switch ends whatever these gave.
     MainScene& Main();

@@ -4,7 +4,6 @@
 #include "core/money/money_text.hpp"
 #include "engine/scene/stage.hpp"
 #include "play/shop_scenario.hpp"
-#include "shell/ads/ads_manager.hpp"
 #include "shell/ads/house_ad_provider.hpp"
 
 namespace lw {
@@ -138,17 +137,7 @@ TEST_F(Shop, UraniumComesForAnAdOrForFree) {
 
 TEST_F(Shop, WithNoAdLoadedEveryAdButtonOfTheTabsSpinsUntilOneComes) {
     StartAs({.lines = 3});
-    const auto failLoads = [this](int count) {
-        for (const AdFormat format : {AdFormat::Rewarded, AdFormat::Interstitial})
-            AdProvider().FailLoads(format, count);
-    };
-    WaitUntil("an ad", [&] { return Game().ads.IsAnyAdReady(); });
-    failLoads(1000);
-    while (Game().ads.IsAnyAdReady()) {
-        Game().ads.ShowAds(EventKeys::ufo, [] {}).Cancel();
-        Wait(6);
-        DismissPopups(driver);
-    }
+    RunOutOfAds();
     const auto expectSpinner = [this](const char* button) {
         EXPECT_TRUE(IsVisible("loader")) << button;
         EXPECT_FALSE(IsTappable(button)) << button;
@@ -165,7 +154,7 @@ TEST_F(Shop, WithNoAdLoadedEveryAdButtonOfTheTabsSpinsUntilOneComes) {
     expectSpinner("uraniumSlot0Button");
     Shot("shop-no-ad");
 
-    failLoads(0);
+    AdProvider().FailLoads(AdFormat::Rewarded, 0);
     WaitUntilTappable("uraniumSlot0Button", 70);
     EXPECT_FALSE(IsVisible("loader"));
 }
