@@ -146,9 +146,39 @@ TEST_F(DeliveryArea, PricesAndArrowsFollowTheCashTheDiscountAndTheLevel) {
 
     Main().delivery.UpgradeMainPorterToNextLevel(GlobalConstant::PorterMaxLevel - 1);
     State().playerMoney.Set(Elevator().GetUpgradeCostPrice(1, false) * 2);
-    EXPECT_EQ(TextOf("warehouseLevelText"), "Level 1500");
+    EXPECT_EQ(TextOf("upgradeElevatorButton"), "Level 1500 MAX");
     EXPECT_FALSE(IsVisible("liftLevelUpArrow"));
     EXPECT_TRUE(IsVisible("shopLevelUpArrow"));
+}
+
+TEST_F(DeliveryArea, AHintPointsAtTheCarrierThatFallsBehindUntilItsTenthLevel) {
+    StartAs({.rocketStages = 0, .cash = 1e5, .adjust = [](GameState& state) {
+                 for (CatwalkState& line : state.catwalkStates) line.is_auto = false;
+                 state.porterState.is_auto = state.deliveryManStates.front().is_auto = false;
+             }});
+    using Hints = std::pair<bool, bool>;
+    const auto hintsWith = [this](double elevatorLoadsOnLines, double shopLoadsInWarehouse) {
+        State().catwalkStates[1].catwalkMoney.Set(Elevator().Capacity().Get() * elevatorLoadsOnLines);
+        State().DeliveryState.warehouseMoney.Set(Main().delivery.TotalDeliveryCapacity().Get() * shopLoadsInWarehouse);
+        Wait(120);
+        const Hints shown{IsVisible("upgradeElevatorReminder"), IsVisible("upgradeShopReminder")};
+        return shown;
+    };
+    const auto followHint = [this](std::string_view button) {
+        Press(button);
+        Press("cancelButton");
+    };
+    EXPECT_EQ(hintsWith(1, 0.5), Hints(false, false));
+    EXPECT_EQ(hintsWith(1.01, 0.5), Hints(true, false));
+    followHint("upgradeElevatorButton");
+    EXPECT_EQ(hintsWith(1, 0.51), Hints(false, true));
+    followHint("upgradeShopButton");
+
+    Main().delivery.UpgradeMainPorterToNextLevel(9);
+    Main().delivery.UpgradeDeliveryManToNextLevel(8);
+    EXPECT_EQ(hintsWith(2, 2), Hints(false, true));
+    Main().delivery.UpgradeDeliveryManToNextLevel(1);
+    EXPECT_EQ(hintsWith(2, 2), Hints(false, false));
 }
 
 TEST_F(DeliveryArea, ASecondManJoinsWithAFanfareAndKeepsHisPlaceOverARestart) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -38,11 +40,12 @@ void MakeFirstLineManual(GameState& state) {
     state.catwalkStates[0].is_auto = false;
 }
 
+void MakeLineAndElevatorManual(GameState& state) {
+    state.catwalkStates[0].is_auto = state.porterState.is_auto = false;
+}
+
 TEST_F(Lines, AWorkerRunsOneCyclePerTapAndAsksForTheNext) {
-    StartAs({.lines = 1, .rocketStages = 0, .adjust = [](GameState& state) {
-                 MakeFirstLineManual(state);
-                 state.porterState.is_auto = false;
-             }});
+    StartAs({.lines = 1, .rocketStages = 0, .adjust = MakeLineAndElevatorManual});
     WaitFor("produceMinionReminder", 1);
     Shot("line-idle");
     Press("activateCatwalkButton");
@@ -56,18 +59,31 @@ TEST_F(Lines, AWorkerRunsOneCyclePerTapAndAsksForTheNext) {
     EXPECT_EQ(TextOf("amountMoneyText"), "30");
 }
 
-TEST_F(Lines, TheBeltStaysFullAndInsideTheRoomAtEveryPace) {
+TEST_F(Lines, ACycleThatAQuitCutsShortIsPaidOnceOnTheReturn) {
+    StartAs({.lines = 1, .rocketStages = 0, .adjust = MakeLineAndElevatorManual});
+    Press("activateCatwalkButton");
+    Wait(1);
+    Restart(60);
+    AwaitMainScene();
+    EXPECT_EQ(TextOf("amountMoneyText"), "30");
+    Restart(60);
+    AwaitMainScene();
+    EXPECT_EQ(TextOf("amountMoneyText"), "30");
+}
+
+TEST_F(Lines, ASlowBeltCarriesOneMinionAtATimeAndAFastOneIsFull) {
     StartAs({.adjust = [](GameState& state) { state.catwalkStates[1].levelCount = 800; }});
+    std::set<std::size_t> onSlowBelt;
     for (int frame = 0; frame < 700; ++frame) {
         driver.Frame();
-        for (const int id : {0, 1}) {
-            const auto minions = NodesIn(id, "lineMinion");
-            ASSERT_GE(minions.size(), 4);
-            ASSERT_LE(minions.front()->Parent()->Children().size(), 7);
-            for (const Node* minion : minions)
-                ASSERT_THAT(minion->position.x, testing::AllOf(testing::Ge(260), testing::Le(770)));
-        }
+        onSlowBelt.insert(NodesIn(0, "lineMinion").size());
+        const auto minions = NodesIn(1, "lineMinion");
+        ASSERT_GE(minions.size(), 5);
+        ASSERT_LE(minions.front()->Parent()->Children().size(), 7);
+        for (const Node* minion : minions)
+            ASSERT_THAT(minion->position.x, testing::AllOf(testing::Ge(260), testing::Le(770)));
     }
+    EXPECT_THAT(onSlowBelt, ElementsAre(0, 1));
     State().currentToolType.Set(3);
     Wait(0.7);
     Shot("lines-working");
@@ -75,7 +91,8 @@ TEST_F(Lines, TheBeltStaysFullAndInsideTheRoomAtEveryPace) {
 
 TEST_F(Lines, AMinionThatComesBackFromThePoolIsNoLongerFalling) {
     StartAs({.lines = 1});
-    Wait(17.5);
+    Wait(37.5);
+    ASSERT_FALSE(NodesIn(0, "lineMinion").empty());
     for (Node* minion : NodesIn(0, "lineMinion")) {
         EXPECT_THAT(dynamic_cast<MinionSkins&>(*minion).skeleton.CurrentAnimation(), testing::StartsWith("skin_"));
     }
@@ -96,6 +113,8 @@ TEST_F(Lines, ThePriceAndItsArrowFollowCashLevelAndDiscount) {
 
     Line(0).IncrementMinerCount(770);
     State().playerMoney.Set(1e200);
+    EXPECT_EQ(TextOf("upgradeLineButton"), "Level 800 MAX");
+    Shot("line-max");
     EXPECT_FALSE(IsVisible("lineUpgradeArrow"));
 }
 
@@ -171,6 +190,10 @@ TEST_F(Lines, AManagerIsHiredOnceThereIsCashForIt) {
     EXPECT_TRUE(Line(0).IsActivated().Get());
     EXPECT_FALSE(IsTappable("lineManager"));
     EXPECT_TRUE(Reported("finished_tutorial").empty());
+    const nlohmann::json hire = Reported("hired_manager").at(0);
+    EXPECT_EQ(hire["building_type"], "worker");
+    EXPECT_EQ(hire["line_number"], "1");
+    EXPECT_EQ(hire["cost"], LargeNumber(300).ToString());
 }
 
 TEST_F(Lines, TheThirdLineHasTheCheaperManager) {

@@ -157,6 +157,25 @@ TEST_F(MoonEvent, CannotBeJoinedFromAPopupThatStayedOpenPastItsEnd) {
     EXPECT_EQ(TextOf("timeLeftTitle"), "Starts in:");
 }
 
+TEST_F(MoonEvent, IsAnnouncedOnceRightAfterTheFifthLinesToolHoweverThatPopupIsLeft) {
+    for (const char* wayOut : {"cancelButton", "ctaButton"}) {
+        SCOPED_TRACE(wayOut);
+        StartAs({.lines = 4});
+        BuyNextLine();
+        Wait(5);
+        AwaitPopup("toolsUnlockedPopup");
+        while (!IsTappable(wayOut)) Press("closeButton");
+        EXPECT_FALSE(IsVisible("eventStartedPopup"));
+
+        Tap(wayOut);
+        WaitFor("eventStartedPopup", 0.5);
+        Settle();
+        EXPECT_FALSE(EventIsAnnounced());
+        driver.Quit();
+        std::filesystem::remove_all(driver.DataFolder());
+    }
+}
+
 TEST_F(MoonEvent, IsNotAnnouncedWhileThereIsNoMapButtonToLeadTo) {
     StartAs({.lines = 5, .rocketStages = 0});
     EXPECT_FALSE(EventIsAnnounced());

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/stage.hpp"
 #include "play/game_scenario.hpp"
 #include "playtest/newcomer.hpp"
 #include "shell/widgets/theme.hpp"
@@ -141,6 +142,42 @@ TEST_F(Tutorial, ReachesAPlayerWhoHasScrolledAwayOrOpenedAPopup) {
     Press("hireButton");
     EXPECT_TRUE(State().porterState.is_auto);
     EXPECT_TRUE(IsTappable("lineManager"));
+}
+
+TEST_F(Tutorial, BringsTheCameraHomeFromDeepDownEvenUnderAFinger) {
+    for (const auto& [manager, hasShopManager] :
+         {std::pair{"shopManagerPresenter", false}, {"warehouseManagerPresenter", true}}) {
+        Veteran veteran = HalfwayThroughTheTutorial();
+        veteran.adjust = [halfway = veteran.adjust, isHired = hasShopManager](GameState& state) {
+            halfway(state);
+            state.deliveryManStates.front().is_auto = isHired;
+            if (!isHired) state.DeliveryState.IncrementMoney(1);
+        };
+        StartAs(veteran);
+        Pointer& pointer = driver.Game().GetStage().pointer;
+        pointer.Down({1100, 2200});
+        pointer.Move({1100, 400});
+        Wait(0.1);
+        ASSERT_FALSE(IsVisible("shopOwner"));
+
+        State().IncrementMoney(100);
+        pointer.Move({1100, 200});
+        pointer.Up({1100, 200});
+        Wait(1);
+        Press(manager);
+        EXPECT_TRUE(IsTappable("hireButton"));
+        driver.Quit();
+    }
+}
+
+TEST_F(Tutorial, IsNotCoveredByAButtonThatWasHeldDownAsItBegan) {
+    StartAs(HalfwayThroughTheTutorial());
+    Pointer& pointer = driver.Game().GetStage().pointer;
+    const Vec2 button = Seen("upgradeShopButton").area.Center() * (Stage::Width / 562);
+    pointer.Down(button);
+    State().IncrementMoney(100);
+    pointer.Up(button);
+    EXPECT_FALSE(Main().hub.AnyActiveScreen());
 }
 
 using TutorialOverlay = GameScenario;

@@ -17,10 +17,6 @@
 namespace lw {
 namespace {
 
-/// By IndexOf the theme. The Moon's own man is the location's version of the plain one.
-constexpr std::array<std::string_view, EnumCount<MinionTheme>> RigEndings{"",        "-themed",  "-vostrel", "-kelmor",
-                                                                          "-pibbet", "-quillon", ""};
-
 constexpr float FactMoneyRise = 50;
 constexpr float FactMoneyPopSeconds = 0.05F;
 
@@ -30,6 +26,12 @@ std::string_view AnimationFor(bool isWalking, bool towardsShop) {
 }
 
 }  // namespace
+
+std::string DeliveryManRig(MinionTheme theme) {
+    // By theme. The Moon's own man is the location's version of the plain one.
+    static constexpr std::array Endings{"", "-themed", "-vostrel", "-kelmor", "-pibbet", "-quillon", ""};
+    return fmt::format("people/delivery-man{}", Endings.at(IndexOf(theme)));
+}
 
 DeliveryManPresenter::DeliveryManPresenter(const Services& services, const DeliveryManLayout& ui, Porter& porter,
                                            const TutorScreenController& tutor)
@@ -49,9 +51,8 @@ void DeliveryManPresenter::SetShift(float shift) {
 }
 
 void DeliveryManPresenter::UpdateCurrentSkeletonAnimation() {
-    const std::string_view ending = RigEndings[IndexOf(services_.player.GetCurrentMinionTheme())];
     const int tool = services_.player.CurrentState().currentToolType.Get();
-    ui_.skeleton.SetRig(services_.art.Rig(fmt::format("people/delivery-man{}", ending)));
+    ui_.skeleton.SetRig(services_.art.Rig(DeliveryManRig(services_.player.GetCurrentMinionTheme())));
     if (IsLoaded()) ui_.skeleton.SetSkin(fmt::format("tool_{}", tool));
     ui_.skeleton.Play(AnimationFor(GetPorter().GetStateName() == StateNames::Moving, IsLoaded()));
 }

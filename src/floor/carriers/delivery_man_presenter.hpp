@@ -5,6 +5,11 @@
 
 namespace lw {
 
+enum class MinionTheme;
+
+/// The rig of the man who goes with that theme, in the Earth's dress.
+std::string DeliveryManRig(MinionTheme theme);
+
 /// One delivery man, who pushes his trolley from the warehouse to the shop and back.
 class DeliveryManPresenter final : public CarrierPresenter {
 public:

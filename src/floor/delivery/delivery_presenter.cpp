@@ -52,16 +52,18 @@ DeliveryPresenter::DeliveryPresenter(const Services& services, FloorLayers& floo
 void DeliveryPresenter::Start() {
     elevator_.Follow(delivery_.GetElevator());
     shop_.Follow(delivery_.DeliveryManPorters().front());
-    subscriptions_ += delivery_.upgraded.Subscribe([this] {
-        elevator_.Refresh();
-        shop_.Refresh();
-    });
+    subscriptions_ += delivery_.upgraded.Subscribe([this] { UpdateDeliverySystemHud(); });
     subscriptions_ += delivery_.GetElevator().Capacity().Changed().Subscribe([this] { ShowWarehouse(); });
     subscriptions_ += services_.player.CurrentState().DeliveryState.warehouseMoney.Subscribe([this] {
         ShowWarehouse();
         ChangeMinionsType();
     });
     tutorial_.Start();
+}
+
+void DeliveryPresenter::UpdateDeliverySystemHud() {
+    elevator_.UpdateHud();
+    shop_.UpdateHud();
 }
 
 void DeliveryPresenter::ShowWarehouse() {

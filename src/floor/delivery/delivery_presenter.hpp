@@ -37,6 +37,7 @@ public:
 
 private:
     void Start();
+    void UpdateDeliverySystemHud();
     void ShowWarehouse();
     bool IsHintedAt(int level) const;
 

@@ -2,6 +2,7 @@
 
 #include "core/delivery/porter.hpp"
 #include "core/player/player_data.hpp"
+#include "core/player/player_prefs_helper.hpp"
 #include "core/state/global_constant.hpp"
 #include "floor/managers/manager_presenter.hpp"
 #include "floor/signs/floor_signs.hpp"
@@ -21,8 +22,8 @@ void StationPresenter::Follow(const Porter& porter) {
     porter_ = &porter;
     const GameState& state = services_.player.CurrentState();
     SetUpManager();
-    subscriptions_ += state.discountUpgradeState.Subscribe([this] { Refresh(); });
-    subscriptions_ += state.playerMoney.Subscribe([this] { ShowAffordability(); });
+    subscriptions_ += state.discountUpgradeState.Subscribe([this] { UpdateHud(); });
+    subscriptions_ += state.playerMoney.Subscribe([this] { UpdateButton(); });
 }
 
 void StationPresenter::SetUpManager() {
@@ -44,19 +45,17 @@ void StationPresenter::Hire() {
                                                               {EventKeys::cost, description_.managerPrice.ToString()}});
 }
 
-void StationPresenter::Refresh() {
-    const bool isDiscounted = services_.player.CurrentState().discountUpgradeState.Get() == BadgeState::active;
+void StationPresenter::UpdateHud() {
+    const bool isDiscounted = services_.prefs.IsDiscountUpgradeBoosterActive();
     upgradeCost_ = porter_->GetUpgradeCostPrice(1, isDiscounted);
-    ui_.upgradeButton.SetLevel(Level());
-    ui_.upgradeButton.SetPrice(upgradeCost_);
+    const bool isAtTop = Level() >= GlobalConstant::PorterMaxLevel;
+    ui_.upgradeButton.SetLevel(Level(), isAtTop ? std::nullopt : std::optional(upgradeCost_));
     ui_.upgradeButton.SetDiscount(isDiscounted);
-    ShowAffordability();
+    UpdateButton();
 }
 
-void StationPresenter::ShowAffordability() {
-    const bool isAtTop = Level() >= GlobalConstant::PorterMaxLevel;
-    ui_.upgradeButton.SetAffordable(isAtTop || upgradeCost_ <= services_.player.CurrentState().Money());
-    if (isAtTop) ShowOrHideBadge(false);
+void StationPresenter::UpdateButton() {
+    ui_.upgradeButton.SetCash(services_.player.CurrentState().Money());
 }
 
 int StationPresenter::Level() const {

@@ -27,7 +27,7 @@ public:
 
     /// The porter whose level and manager are the station's.
     void Follow(const Porter& porter);
-    void Refresh();
+    void UpdateHud();
 
     int Level() const;
     /// Of one more level, with the discount while it runs.
@@ -40,7 +40,7 @@ public:
 private:
     void SetUpManager();
     void Hire();
-    void ShowAffordability();
+    void UpdateButton();
 
     const Services& services_;
     StationLayout ui_;

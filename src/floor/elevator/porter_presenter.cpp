@@ -51,6 +51,10 @@ void PorterPresenter::ChangeMinionsType() {
 
 void PorterPresenter::ShowLoad(LargeNumber money) {
     ui_.porterAmountMoneyText.SetText(Utils::LNToString(money));
+    ConfigureCartContent(money);
+}
+
+void PorterPresenter::ConfigureCartContent(LargeNumber money) {
     const int rows = CabRowsFor(money, GetPorter().Capacity().Get());
     for (const auto& [figure, row] : ui_.passengers) ShowWithHop(*figure, row < rows);
 }

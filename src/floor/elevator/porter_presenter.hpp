@@ -27,6 +27,7 @@ private:
     void ShowDistance(float distance) override;
     void ShowState() override;
     void OnStateEntered() override;
+    void ConfigureCartContent(LargeNumber money);
     bool IsHeadingDown() const;
 
     ElevatorLayout ui_;

@@ -26,7 +26,7 @@ void FirstLineTutorial::Run(TutorialSteps step) {
             return tutor.ShowAreaHighlight(line_.UnlockButton(), ArrowPosition::top,
                                            [this] { TutorAfterUnlockCatwalk(); });
         case ShowUpgradeButtonArrow: return tutor.ShowAreaHighlight(view.upgradeButton, ArrowPosition::top);
-        case ActivateFirstLineV2: return HighlightWorker([this] { state_.tutorialStep.Force(ActivateElevatorV2); });
+        case ActivateFirstLineV2: return TutorAfterUpgradeCatwalk();
         case HardFirstPartFinish: return line_.CheckTutorReminder();
         case ShowElevatorManagerArrow: view.produceMinionReminder.root.visible = false; return;
         case UnlockCatwalkManager: view.managerPlace.visible = true; return line_.CheckTutorReminder();
@@ -44,6 +44,10 @@ void FirstLineTutorial::OnFirstMinionProduced() {
     state_.firstLineRollCounter = 1;
     context_.services.reporter.ReportTutorialEvent(TutorialAction::WorkerClickedFirstTime);
     state_.tutorialStep.Force(ActivateElevator);
+}
+
+void FirstLineTutorial::TutorAfterUpgradeCatwalk() {
+    HighlightWorker([this] { state_.tutorialStep.Force(ActivateElevatorV2); });
 }
 
 void FirstLineTutorial::HighlightWorker(std::function<void()> onCycleEnd) {

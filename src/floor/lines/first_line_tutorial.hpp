@@ -21,6 +21,7 @@ private:
     void Run(TutorialSteps step);
     void TutorAfterUnlockCatwalk();
     void OnFirstMinionProduced();
+    void TutorAfterUpgradeCatwalk();
     void HighlightWorker(std::function<void()> onCycleEnd);
 
     const LineContext& context_;

@@ -20,7 +20,7 @@ LineManagerOffer::LineManagerOffer(const Services& services, MinerGenerator& lin
                       .onButtonDown = [this] { Hire(); },
                       .description = GlobalConstant::CatwalkManagerDescription,
                       .managerType = ManagerType::catwalk,
-                      .OnAvailable = [this] { hint_.visible = DeservesHint(); },
+                      .OnAvailable = [this] { OnManagerAvailable(); },
                       .OnClick = [this] { hint_.visible = false; }});
     subscriptions_ += services.player.CurrentState().playerMoney.Subscribe([this](LargeNumber money) {
         if (hint_.visible && money < Price()) hint_.visible = false;
@@ -31,8 +31,8 @@ LargeNumber LineManagerOffer::Price() const {
     return line_.Settings().ManagerPrice();
 }
 
-bool LineManagerOffer::DeservesHint() const {
-    return line_.MinerId() == 0 && services_.player.CurrentState().OpenLinesCount() == 1;
+void LineManagerOffer::OnManagerAvailable() {
+    hint_.visible = line_.MinerId() == 0 && services_.player.CurrentState().OpenLinesCount() == 1;
 }
 
 void LineManagerOffer::Hire() {

@@ -16,7 +16,7 @@ public:
 
 private:
     LargeNumber Price() const;
-    bool DeservesHint() const;
+    void OnManagerAvailable();
     void Hire();
 
     const Services& services_;

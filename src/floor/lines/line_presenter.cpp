@@ -42,7 +42,10 @@ LinePresenter::LinePresenter(const LineContext& context, Node& layer, MinerGener
 void LinePresenter::FollowLine() {
     subscriptions_ += line_.IsOwned().Subscribe([this](bool isOwned) { OnOwned(isOwned); });
     subscriptions_ += line_.IsActivated().Subscribe([this](bool isActivated) { OnActivated(isActivated); });
-    subscriptions_ += line_.MinerCount().Subscribe([this](int level) { OnLevelChanged(level); });
+    subscriptions_ += line_.MinerCount().Subscribe([this] {
+        ConfigureElements();
+        UpdateUpgradePrice();
+    });
     subscriptions_ += line_.State().catwalkMoney.Subscribe([this](LargeNumber money) {
         view_.money.SetAmount(money);
         view_.machinery.SetBasketFilled(!money.IsZero());
@@ -63,25 +66,23 @@ void LinePresenter::OnActivated(bool isActivated) {
     CheckTutorReminder();
 }
 
-void LinePresenter::OnLevelChanged(int level) {
+void LinePresenter::ConfigureElements() {
     const SettingsSO::Milestone* milestone = line_.CurrentMilestone();
     const int position = milestone ? milestone->position : 0;
     view_.machinery.SetMilestone(position);
     view_.manager.SetLineManagerSkin(position + 1);
-    view_.upgradeButton.SetLevel(level);
-    UpdateUpgradePrice();
 }
 
 void LinePresenter::UpdateUpgradePrice() {
     const bool isDiscounted = context_.services.prefs.IsDiscountUpgradeBoosterActive();
     upgradeCost_ = line_.GetPriceForLevel(Level(), 1, isDiscounted);
-    view_.upgradeButton.SetPrice(upgradeCost_);
+    view_.upgradeButton.SetLevel(Level(), line_.CanBuyNewLevels() ? std::optional(upgradeCost_) : std::nullopt);
     view_.upgradeButton.SetDiscount(isDiscounted);
     CheckUpgradeArrow();
 }
 
 void LinePresenter::CheckUpgradeArrow() {
-    view_.upgradeButton.SetAffordable(state_.Money() >= upgradeCost_ && line_.CanBuyNewLevels());
+    view_.upgradeButton.SetCash(state_.Money());
 }
 
 int LinePresenter::Level() const {

@@ -39,7 +39,7 @@ private:
     void FollowLine();
     void OnOwned(bool isOwned);
     void OnActivated(bool isActivated);
-    void OnLevelChanged(int level);
+    void ConfigureElements();
     void UpdateUpgradePrice();
     void CheckUpgradeArrow();
     void OpenUpgradePopup();

@@ -10,13 +10,13 @@
 namespace lw {
 namespace {
 
-/// The manager, between the building that is to be run and the sign for running without end.
+/// The manager, between two signs for the job.
 Node* AddPicture(Node& body, const AssetsProvider& art, const std::string& name, ManagerType type, Tone tone,
-                 std::string_view buildingIcon) {
+                 std::string_view leftIcon, std::string_view rightIcon) {
     auto& showcase = body.Add<Showcase>({.name = name}, "", tone);
     showcase.Add<Particles>({}, "twinkle").Play();
-    showcase.Add<Medal>({.at = {-310, 0}, .scale = 1.3F}, Tone::Gold, art.Sprite(buildingIcon));
-    showcase.Add<Medal>({.at = {310, 0}, .scale = 1.3F}, Tone::Green, "icons/infinity");
+    showcase.Add<Medal>({.at = {-310, 0}, .scale = 1.3F}, Tone::Gold, art.Sprite(leftIcon));
+    showcase.Add<Medal>({.at = {310, 0}, .scale = 1.3F}, Tone::Green, art.Sprite(rightIcon));
     showcase.Add<Rig>({.at = {-14, 196}, .scale = 1.75F}, art.Rig(ManagerRig(type)), "idle");
     return &showcase;
 }
@@ -26,9 +26,10 @@ Node* AddPicture(Node& body, const AssetsProvider& art, const std::string& name,
 ManagerPopupLayout BuildManagerPopupLayout(Node& root, const AssetsProvider& art) {
     PopupFrame& frame = AddPopupFrame(root, "");
     const std::array pictures{
-        AddPicture(frame.body, art, "managerCatwalk", ManagerType::catwalk, Tone::Purple, "icons/conveyor"),
-        AddPicture(frame.body, art, "managerLift", ManagerType::lift, Tone::Blue, "icons/elevator"),
-        AddPicture(frame.body, art, "managerShop", ManagerType::shop, Tone::Teal, "icons/shop")};
+        AddPicture(frame.body, art, "managerCatwalk", ManagerType::catwalk, Tone::Purple, "icons/conveyor",
+                   "icons/infinity"),
+        AddPicture(frame.body, art, "managerLift", ManagerType::lift, Tone::Blue, "icons/elevator", "icons/infinity"),
+        AddPicture(frame.body, art, "managerShop", ManagerType::shop, Tone::Teal, "icons/warehouse", "icons/shop")};
     Label& description = AddParagraph(frame.body, "descriptionText", "");
     auto& hireButton = frame.body.Add<BuyButton>({.name = "hireButton"}, "Hire", art.CashIcon(), "priceText");
     return {.title = frame.title,

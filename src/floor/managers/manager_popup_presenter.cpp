@@ -20,8 +20,8 @@ struct TutorialHire {
     TutorialSteps nextStep;
 };
 
-// Both by ManagerType.
-constexpr std::array Titles{"Line Manager", "Lift Manager", "Shop Manager"};
+// Both by ManagerType. The titles repeat the words of the quests that ask for these hires.
+constexpr std::array Titles{"Conveyer Manager", "Elevator Manager", "Warehouse Manager"};
 constexpr std::array TutorialHires{
     TutorialHire{&GameState::lineManagerHired, TutorialAction::HiredLineManager, 2, TutorialSteps::TutorialFinished},
     TutorialHire{&GameState::liftManagerHired, TutorialAction::HiredElevatorManager, 2,

@@ -9,7 +9,6 @@ namespace {
 constexpr double BasePeriod = 5;
 /// Any closer, and the last of the queue would appear outside the machine.
 constexpr float NarrowestShift = 92;
-constexpr float WidestShift = 124;
 
 }  // namespace
 
@@ -31,7 +30,7 @@ void LineMinionPresenter::OnDespawned() {
 }
 
 float LineMinionPresenter::CalculateShift(const Belt& belt, double period) {
-    return std::clamp(static_cast<float>(period / BasePeriod) * belt.length, NarrowestShift, WidestShift);
+    return std::max(static_cast<float>(period / BasePeriod) * belt.length, NarrowestShift);
 }
 
 void LineMinionPresenter::Ride(float distanceLeft) {

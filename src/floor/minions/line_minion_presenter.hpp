@@ -25,7 +25,7 @@ public:
     void OnSpawned();
     void OnDespawned();
 
-    /// The gap between neighbours. It grows with the cycle's seconds, but only as far as leaves the belt full.
+    /// The gap between neighbours. It follows the cycle's seconds, so a faster line has a fuller belt.
     static float CalculateShift(const Belt& belt, double period);
     /// Stands this far before the end of the belt.
     void Ride(float distanceLeft);

@@ -33,7 +33,7 @@ void MinionSpawner::SpawnMinions(int count) {
 }
 
 void MinionSpawner::Redress() {
-    for (WorldMinionPresenter* minion : Minions()) minion->Redress();
+    for (WorldMinionPresenter* minion : Minions()) minion->UpdateCurrentSkeleton();
 }
 
 void MinionSpawner::Update(float seconds) {

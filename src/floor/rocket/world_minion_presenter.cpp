@@ -47,7 +47,7 @@ void WorldMinionPresenter::OnSpawned(int floor) {
     skinIndex_ = services_.random.Range(1, 4);
     agent_.position = figure_.position = SiteMap::Entrance() + Vec2{services_.random.Range(0.0F, 10.0F), 0};
     figure_.visible = true;
-    Redress();
+    UpdateCurrentSkeleton();
     GoToNewPlace();
 }
 
@@ -79,7 +79,7 @@ bool WorldMinionPresenter::Flee(Vec2 tap) {
     return true;
 }
 
-void WorldMinionPresenter::Redress() {
+void WorldMinionPresenter::UpdateCurrentSkeleton() {
     figure_.ChangeMinionType();
 }
 

@@ -25,7 +25,7 @@ public:
 
     /// Says whether the tap, in world pixels, was near enough to startle it. One that is leaving walks on.
     bool Flee(Vec2 tap);
-    void Redress();
+    void UpdateCurrentSkeleton();
 
     Activity CurrentActivity() const { return activity_; }
     Vec2 Position() const { return agent_.position; }

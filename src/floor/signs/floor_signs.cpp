@@ -18,17 +18,17 @@ LevelButton::LevelButton(Stage& stage, std::string_view cashIcon, const Names& n
     arrow.GetAnimator().Play("bob");
 }
 
-void LevelButton::SetLevel(int level) {
+void LevelButton::SetLevel(int level, std::optional<LargeNumber> nextPrice) {
+    nextPrice_ = nextPrice;
     levelText.SetText(fmt::format("Level {}", level));
+    price.amount.SetText(nextPrice ? Utils::LNToString(*nextPrice) : "MAX");
+    price.icon.visible = nextPrice.has_value();
 }
 
-void LevelButton::SetPrice(LargeNumber amount) {
-    price.amount.SetText(Utils::LNToString(amount));
-}
-
-void LevelButton::SetAffordable(bool affordable) {
-    price.amount.SetColor(affordable ? ColorHelper::BlueColor : ColorHelper::RedColor);
-    arrow.visible = affordable;
+void LevelButton::SetCash(LargeNumber cash) {
+    const bool isTooDear = nextPrice_ && cash < *nextPrice_;
+    price.amount.SetColor(isTooDear ? ColorHelper::RedColor : ColorHelper::BlueColor);
+    arrow.visible = nextPrice_ && !isTooDear;
 }
 
 void LevelButton::SetDiscount(bool isActive) {

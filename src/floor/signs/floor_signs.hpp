@@ -17,16 +17,19 @@ public:
 
     LevelButton(Stage& stage, std::string_view cashIcon, const Names& names);
 
-    void SetLevel(int level);
-    void SetPrice(LargeNumber price);
-    /// Colours the price and switches the arrow.
-    void SetAffordable(bool affordable);
+    /// The last level has no next price, and says so. SetCash must follow.
+    void SetLevel(int level, std::optional<LargeNumber> nextPrice);
+    /// Colours the price and switches the arrow by whether the cash pays for the next level.
+    void SetCash(LargeNumber cash);
     /// While the upgrade discount runs, the arrow has another look.
     void SetDiscount(bool isActive);
 
     Label& levelText;
     PriceTag& price;
     Image& arrow;
+
+private:
+    std::optional<LargeNumber> nextPrice_;
 };
 
 /// An amount of cash in a speech bubble, whose tail points 45 below its centre.

@@ -31,7 +31,7 @@ LineUpgradePopup::LineUpgradePopup(const Services& services, GameController& con
 
 void LineUpgradePopup::Show(MinerGenerator& line) {
     line_ = &line;
-    view_.title.SetText(fmt::format("Conveyor {}", line.MinerId() + 1));
+    view_.title.SetText(fmt::format("Conveyer {}", line.MinerId() + 1));
     view_.actions.upgradeReminder.visible = line.State().isWithUpgradeReminder;
     multiplier_.Force(UpgradeMultiplier::X1);
     Present();
