@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -35,8 +34,6 @@ public:
         std::uint64_t seed = 0;
         std::filesystem::path dataFolder;
         std::filesystem::path assetsFolder;
-        /// By default the one among the assets.
-        std::optional<std::filesystem::path> settingsFile;
         float canvasHeight = Stage::DefaultHeight;
     };
 

@@ -9,7 +9,7 @@ namespace lw {
 
 ProjectContextInstaller::ProjectContextInstaller(const Application::Ports& outside)
     : ports(outside),
-      settings(LoadAppSettings(ports.settingsFile.value_or(ports.assetsFolder / "settings.json"))),
+      settings(LoadAppSettings(ports.assetsFolder / "settings.json")),
       balance(LoadBalance(ports.assetsFolder / "balance.json")),
       random(ports.seed),
       assets(ports.assetsFolder, ports.font),

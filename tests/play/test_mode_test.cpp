@@ -1,5 +1,6 @@
 #include "app/test_mode/log_console.hpp"
 #include "app/test_mode/spawn_chances.hpp"
+#include "play/edited_assets.hpp"
 #include "play/shop_scenario.hpp"
 
 namespace lw {
@@ -40,9 +41,10 @@ TEST_F(PlayerBuild, ShowsNothingOfTestMode) {
         EXPECT_FALSE(IsVisible(name)) << name;
 }
 
-class TestMode : public ShopScenario {
+class TestMode : EditedAssets, public ShopScenario {
 protected:
-    TestMode() : ShopScenario({.testMode = true}) {}
+    TestMode()
+        : EditedAssets("settings.json", R"({"isTestMode": true})"), ShopScenario({.assetsFolder = assets.Path()}) {}
 
     void OpenCheats() {
         if (!IsVisible("cheatButton")) Press("settingsButton");

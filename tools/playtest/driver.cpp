@@ -1,7 +1,5 @@
 #include "playtest/driver.hpp"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "app/folders.hpp"
@@ -19,20 +17,11 @@ constexpr int RestFrames = 12;
 /// About three centuries, which keeps every date within the calendar.
 constexpr double LongestSpan = 1e10;
 
-std::filesystem::path WriteTestModeSettings(const std::filesystem::path& folder) {
-    auto settings = nlohmann::json::parse(std::ifstream(FindAssetsFolder() / "settings.json"));
-    settings["isTestMode"] = true;
-    const std::filesystem::path file = folder / "settings.json";
-    std::ofstream(file) << settings;
-    return file;
-}
-
 }  // namespace
 
 Driver::Driver(DriverOptions options)
     : clock(options.now), options_(std::move(options)), viewport_(options_.size), font_(OpenGameFont()) {
     if (!options_.dataFolder) options_.dataFolder = temporaryFolder_.emplace().Path();
-    if (options_.testMode) settingsFile_ = WriteTestModeSettings(settingsFolder_.emplace().Path());
 }
 
 Driver::~Driver() {
@@ -53,7 +42,6 @@ void Driver::Start() {
                            .seed = options_.seed,
                            .dataFolder = DataFolder(),
                            .assetsFolder = options_.assetsFolder.value_or(FindAssetsFolder()),
-                           .settingsFile = settingsFile_,
                            .canvasHeight = viewport_.CanvasHeight()});
     game_->FinishFileWork();
 }

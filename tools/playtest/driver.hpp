@@ -30,8 +30,6 @@ struct DriverOptions {
     UtcTime now{std::chrono::seconds(1'768'392'000)};
     std::uint64_t seed = 1;
     PixelSize size{562, 1218};
-    /// Plays with a copy of the settings in which test mode is on.
-    bool testMode = false;
     /// By default the game's own.
     std::optional<std::filesystem::path> assetsFolder;
 };
@@ -104,8 +102,6 @@ private:
 
     DriverOptions options_;
     std::optional<TempFolder> temporaryFolder_;
-    std::optional<TempFolder> settingsFolder_;
-    std::optional<std::filesystem::path> settingsFile_;
     Viewport viewport_;
     std::unique_ptr<Font> font_;
     std::unique_ptr<Application> game_;

@@ -19,7 +19,6 @@ bool NavigationSystem::AnyActiveScreenBut(const ScreenPresenter& presenter) cons
 }
 
 void NavigationSystem::Push(ScreenPresenter& presenter, Order order, const std::function<void()>& handOver) {
-    if (presenter.Root().Children().empty()) return;  // UNBUILT: remove once every slot has its popup.
     RemoveScreenFromStack(presenter);
     stack_.push_back(&presenter);
     if (order == Order::OnTop) presenter.Root().BringToFront();
