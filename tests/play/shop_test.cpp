@@ -3,6 +3,7 @@
 
 #include "core/money/money_text.hpp"
 #include "engine/scene/stage.hpp"
+#include "play/edited_assets.hpp"
 #include "play/shop_scenario.hpp"
 #include "shell/ads/house_ad_provider.hpp"
 
@@ -199,6 +200,23 @@ TEST_F(Shop, ScrollsToTheSectionAskedForAndByDragAndWheel) {
     Press("shopButton");
     EXPECT_TRUE(IsTappable("x2ForeverTakeButton"));
     Shot("shop-top");
+}
+
+class ShopWithAShuffledBalance : EditedAssets, public ShopScenario {
+protected:
+    ShopWithAShuffledBalance() : EditedAssets("balance.json", Patch()), ShopScenario({.assetsFolder = assets.Path()}) {}
+
+    static std::string Patch() {
+        json cash = json::parse(std::ifstream(FindAssetsFolder() / "balance.json")).at("instantCashExchanges");
+        std::swap(cash[0], cash[1]);
+        return json{{"instantCashExchanges", cash}}.dump();
+    }
+};
+
+TEST_F(ShopWithAShuffledBalance, StillStandsItsSlotsInTheOrderOfTheirIds) {
+    StartAs();
+    Press("addCashButton");
+    EXPECT_LT(Seen("cashSlot0").area.x, Seen("cashSlot1").area.x);
 }
 
 }  // namespace
