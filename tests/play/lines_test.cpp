@@ -5,6 +5,7 @@
 
 #include "core/money/money_text.hpp"
 #include "engine/animation/rig.hpp"
+#include "engine/ui/button.hpp"
 #include "floor/minions/minion_skins.hpp"
 #include "play/edited_assets.hpp"
 #include "play/game_scenario.hpp"
@@ -103,19 +104,19 @@ TEST_F(Lines, ThePriceAndItsArrowFollowCashLevelAndDiscount) {
     Line(0).IncrementMinerCount(29);
     const LargeNumber price = Line(0).GetPriceForLevel(30, 1, false);
     State().playerMoney.Set(price * 0.5);
-    EXPECT_EQ(TextOf("upgradeLineButton"), "Level 30 " + Utils::LNToString(price));
-    EXPECT_FALSE(IsVisible("lineUpgradeArrow"));
+    EXPECT_EQ(TextOf("upgradeButton"), "Level 30 " + Utils::LNToString(price));
+    EXPECT_FALSE(IsVisible("upgradeArrow"));
 
     Game().prefs.SaveDiscountUpgradeBoosterActive(true);
     State().discountUpgradeState.Set(BadgeState::active);
-    EXPECT_EQ(TextOf("lineUpgradeCostText"), Utils::LNToString(price * 0.25));
-    EXPECT_TRUE(IsVisible("lineUpgradeArrow"));
+    EXPECT_EQ(TextOf("upgradeCostText"), Utils::LNToString(price * 0.25));
+    EXPECT_TRUE(IsVisible("upgradeArrow"));
 
     Line(0).IncrementMinerCount(770);
     State().playerMoney.Set(1e200);
-    EXPECT_EQ(TextOf("upgradeLineButton"), "Level 800 MAX");
+    EXPECT_EQ(TextOf("upgradeButton"), "Level 800 MAX");
     Shot("line-max");
-    EXPECT_FALSE(IsVisible("lineUpgradeArrow"));
+    EXPECT_FALSE(IsVisible("upgradeArrow"));
 }
 
 TEST_F(Lines, ALineCostsExactlyItsPriceAndTheNextOneIsOfferedAtOnce) {
@@ -131,6 +132,18 @@ TEST_F(Lines, ALineCostsExactlyItsPriceAndTheNextOneIsOfferedAtOnce) {
     ScrollDown(2);
     EXPECT_EQ(TextOf("unlockPriceText"), Utils::LNToString(Line(2).Settings().rigBaseCost));
     EXPECT_FALSE(IsVisible("unlockWithAdsPanel"));
+}
+
+TEST_F(Lines, TheThirdToTheSixthEachUnlockATool) {
+    StartAs({.lines = 1, .rocketStages = 0, .cash = 1e30});
+    std::vector<std::pair<int, int>> linesAndTools;
+    const Subscription watch = Main().hub.toolsUnlockedPopup.OnShowCallback.Subscribe(
+        [&](const ToolsUnlockedData& data) { linesAndTools.emplace_back(State().OpenLinesCount(), data.ToolType); });
+    for (int id = 1; id <= 6; ++id) {
+        dynamic_cast<Button&>(*NodesIn(id, "unlockButton").at(0)).Click();
+        DismissPopups(driver);
+    }
+    EXPECT_EQ(linesAndTools, (std::vector<std::pair<int, int>>{{3, 1}, {4, 2}, {5, 3}, {6, 4}}));
 }
 
 TEST_F(Lines, WatchedAdsOpenALineAndWhatIsLeftCountsTowardsTheNext) {
@@ -180,7 +193,7 @@ TEST_F(Lines, AManagerIsHiredOnceThereIsCashForIt) {
     State().DecrementAmount(1);
     EXPECT_FALSE(IsVisible("hireManagerReminder"));
 
-    Press("lineManager");
+    Press("managerPresenter");
     EXPECT_EQ(TextOf("priceText"), "300");
     EXPECT_FALSE(IsTappable("hireButton"));
     Shot("hire-too-dear");
@@ -188,7 +201,7 @@ TEST_F(Lines, AManagerIsHiredOnceThereIsCashForIt) {
     Press("hireButton");
     EXPECT_EQ(State().Money(), 10);
     EXPECT_TRUE(Line(0).IsActivated().Get());
-    EXPECT_FALSE(IsTappable("lineManager"));
+    EXPECT_FALSE(IsTappable("managerPresenter"));
     EXPECT_TRUE(Reported("finished_tutorial").empty());
     const nlohmann::json hire = Reported("hired_manager").at(0);
     EXPECT_EQ(hire["building_type"], "worker");
@@ -196,12 +209,31 @@ TEST_F(Lines, AManagerIsHiredOnceThereIsCashForIt) {
     EXPECT_EQ(hire["cost"], LargeNumber(300).ToString());
 }
 
+TEST_F(Lines, AHireAndTheCrossAskForAnInterstitialButTheBackgroundDoesNot) {
+    StartAs({.cash = 300, .adjust = MakeFirstLineManual});
+    Game().prefs.SaveRateUsClosed();
+    Press("managerPresenter");
+    driver.Tap(Vec2{280, 1170});
+    Wait(0.35);
+    EXPECT_FALSE(Main().hub.AnyActiveScreen());
+    EXPECT_FALSE(IsVisible("adBreak"));
+
+    for (const auto& [button, placement] :
+         {std::pair{"cancelButton", "popup_closed"}, {"hireButton", "hired_manager"}}) {
+        State().interstitialCooldownEndedAt = {};
+        Press("managerPresenter");
+        WatchAd(button);
+        DismissPopups(driver);
+        EXPECT_EQ(Reported("video_ads_started").back()["placement"], placement);
+    }
+}
+
 TEST_F(Lines, TheThirdLineHasTheCheaperManager) {
     StartAs({.lines = 4, .rocketStages = 0, .adjust = [](GameState& state) {
                  for (CatwalkState& line : state.catwalkStates) line.is_auto = false;
              }});
     for (const auto& [id, multiplier] : {std::pair{1, 20}, {2, 10}, {3, 20}}) {
-        NodesIn(id, "lineManager").at(0)->Events().tapped.Emit({});
+        NodesIn(id, "managerPresenter").at(0)->Events().tapped.Emit({});
         Wait(0.4);
         EXPECT_EQ(TextOf("priceText"), Utils::LNToString(Line(id).Settings().initialRevenue * multiplier)) << id;
         Press("cancelButton");
@@ -213,7 +245,7 @@ TEST_F(Lines, TheUpgradeHintWaitsForCashShowsTwiceRunningAndEndsAtLevelTen) {
     const auto isHintedNext = [this] {
         Wait(20);
         const bool isHinted = IsVisible("upgradeLineReminder");
-        Press("upgradeLineButton");
+        Press("upgradeButton");
         Press("cancelButton");
         return isHinted;
     };

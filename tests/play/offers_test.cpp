@@ -235,7 +235,7 @@ TEST_F(OfferOnAShortScreen, NoCashIsSoldWhileThereIsNoIncome) {
     DismissPopups(driver);
 
     State().playerMoney.Set(1e6);
-    for (const char* button : {"buildButton", "lineManager", "hireButton"}) Press(button);
+    for (const char* button : {"buildButton", "managerPresenter", "hireButton"}) Press(button);
     DismissPopups(driver);
     Press("addCashButton");
     EXPECT_TRUE(IsTappable("cashSlot0Button"));
@@ -246,7 +246,7 @@ TEST_F(OfferOnAShortScreen, WhatIsTakenOnTheMoonPaysMoonCashAndIsOwnedAtHomeToo)
     Shot("short-floor");
     TravelTo(LocationType::Moon);
     State().playerMoney.Set(1e6);
-    Press("lineManager");
+    Press("managerPresenter");
     Press("hireButton");
     DismissPopups(driver);
     Shot("moon-floor");

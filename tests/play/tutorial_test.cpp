@@ -135,13 +135,13 @@ TEST_F(Tutorial, HintsAtAnElevatorThatCameHomeWhileThePlayerWasAway) {
 TEST_F(Tutorial, ReachesAPlayerWhoHasScrolledAwayOrOpenedAPopup) {
     StartAs(HalfwayThroughTheTutorial());
     driver.Drag({280, 900}, {280, 500});
-    Press("upgradeLineButton");
+    Press("upgradeButton");
     State().IncrementMoney(100);
     Press("warehouseManagerPresenter");
     EXPECT_FALSE(IsTappable("cancelButton"));
     Press("hireButton");
     EXPECT_TRUE(State().porterState.is_auto);
-    EXPECT_TRUE(IsTappable("lineManager"));
+    EXPECT_TRUE(IsTappable("managerPresenter"));
 }
 
 TEST_F(Tutorial, BringsTheCameraHomeFromDeepDownEvenUnderAFinger) {
@@ -194,12 +194,12 @@ TEST_F(TutorialOverlay, SwallowsStrayPressesAndServesEachStepOnce) {
     for (int press = 0; press < 3; ++press) driver.Tap(unlockButton);
     EXPECT_EQ(Reported("unlocked_new_line").size(), 1);
     EXPECT_EQ(State().Money(), cash - 10);
-    EXPECT_FALSE(IsTappable("upgradeLineButton"));
+    EXPECT_FALSE(IsTappable("upgradeButton"));
 
     for (int press = 0; press < 3; ++press) driver.Tap("activateCatwalkButton");
     EXPECT_EQ(Reported("worker_clicked").size(), 1);
     EXPECT_FALSE(IsVisible("tutorArrow"));
-    EXPECT_FALSE(IsTappable("upgradeLineButton"));
+    EXPECT_FALSE(IsTappable("upgradeButton"));
 }
 
 TEST_F(TutorialOverlay, KeepsItsArrowOnTheTargetWhenTheWindowChanges) {

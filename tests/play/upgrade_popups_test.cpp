@@ -138,7 +138,7 @@ TEST_F(Upgrades, TheElevatorShowsBoostedGainsAndLightsItsArrowWhileClosed) {
 TEST_F(Upgrades, AnAdGivesLevelsUpToARoundNumberAndThenCoolsDownOverARestart) {
     StartWith(0, 6, 7);
     OpenLine();
-    EXPECT_FALSE(IsVisible("upgradeButton"));
+    EXPECT_FALSE(IsVisible("upgradeButtonText"));
     EXPECT_EQ(TextOf("adsButtonText"), "Upgrade x4");
     WaitUntilTappable("adsButton");
     Shot("line-ad");

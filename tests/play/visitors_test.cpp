@@ -4,6 +4,7 @@
 
 #include "core/money/money_text.hpp"
 #include "core/player/location_switcher.hpp"
+#include "engine/scene/stage.hpp"
 #include "engine/time/scheduler.hpp"
 #include "play/shop_scenario.hpp"
 #include "shell/ads/house_ad_provider.hpp"
@@ -246,6 +247,22 @@ TEST_F(Visitors, TheMinionStaysFifteenSecondsEveryTwoMinutesAndATapRestartsTheWa
     EXPECT_NEAR(SecondsUntil("minionButton", true, 130), 119, 0.3);
 }
 
+TEST_F(Visitors, AVisitorStaysWhenAnotherPopupOpensUnderTheFinger) {
+    StartAs();
+    Pointer& pointer = driver.Game().GetStage().pointer;
+    for (const char* visitor : {"ufo", "minionButton"}) {
+        SecondsUntil(visitor, true, 130);
+        DismissPopups(driver);
+        WaitUntilTappable(visitor);
+        const Vec2 point = Seen(visitor).area.Center() * (Stage::Width / 562);
+        pointer.Down(point);
+        Main().hub.ShowSettingsPopup();
+        pointer.Up(point);
+        DismissPopups(driver);
+        EXPECT_TRUE(IsTappable(visitor)) << visitor;
+    }
+}
+
 TEST_F(Visitors, TheMinionGivesTheOneEggThatHeAnnounces) {
     StartAs();
     std::set<std::string> announcements;
@@ -307,7 +324,7 @@ TEST_F(VisitorsOnAShortScreen, OnTheMoonTheUfoWaitsForTheFirstManagerAndBringsMo
 
     DismissPopups(driver);
     State().IncrementMoney(1e9);
-    Press("lineManager");
+    Press("managerPresenter");
     Press("hireButton");
     EXPECT_NEAR(SecondsUntil("ufo", true, 40), 21.7, 7.2);
     SecondsUntil("minionButton", true, 130);

@@ -22,7 +22,7 @@ std::optional<SeenNode> Newcomer::Choose() {
     screen_ = driver_.Tree();
     const SeenNode* choice = PointedAtBy({"tutorArrow"});
     if (!choice) choice = FirstTappable({"acceptButton", "hireButton"});
-    if (!choice && !IsSaving()) choice = FirstTappable({"upgradeButton"});
+    if (!choice && !IsSaving() && FirstTappable({"cancelButton"})) choice = FirstTappable({"upgradeButton"});
     if (!choice) choice = FirstTappable({"cancelButton", "closeButton", "adCloseButton", "actionButton"});
     if (!choice) choice = ChooseOnFloor();
     return choice ? std::optional(*choice) : std::nullopt;
@@ -36,7 +36,7 @@ void Newcomer::Act() {
 const SeenNode* Newcomer::ChooseOnFloor() const {
     const SeenNode* choice = PointedAtBy({"hireManagerReminder", "elevatorTutorialReminder", "produceMinionReminder"});
     if (!choice) choice = FirstTappable({"unlockButton"});
-    if (!choice && !IsSaving()) choice = PointedAtBy({"lineUpgradeArrow", "liftLevelUpArrow", "shopLevelUpArrow"});
+    if (!choice && !IsSaving()) choice = PointedAtBy({"upgradeArrow", "liftLevelUpArrow", "shopLevelUpArrow"});
     return choice;
 }
 

@@ -60,12 +60,13 @@ LineLayout BuildLineLayout(Node& layer, const LineContext& context, int id) {
         .machinery = machinery,
         .activateCatwalkButton = open.Add({.name = "activateCatwalkButton", .at = {100, -96}, .size = {196, 224}}),
         .managerPlace = managerPlace,
-        .manager = managerPlace.Add<ManagerPresenter>({.name = "lineManager", .pivot = Pivots::Bottom, .scale = 0.74F},
-                                                      context.services, context.hub, ManagerType::catwalk),
+        .manager =
+            managerPlace.Add<ManagerPresenter>({.name = "managerPresenter", .pivot = Pivots::Bottom, .scale = 0.74F},
+                                               context.services, context.hub, ManagerType::catwalk),
         .money = open.Add<MoneyBubble>({.at = {808, -226}}, art.CashIcon(), "amountMoneyText"),
         .upgradeButton =
-            open.Add<LevelButton>({.name = "upgradeLineButton", .at = {794, -334}}, art.CashIcon(),
-                                  LevelButton::Names{"buttonLevelText", "lineUpgradeCostText", "lineUpgradeArrow"}),
+            open.Add<LevelButton>({.name = "upgradeButton", .at = {794, -334}}, art.CashIcon(),
+                                  LevelButton::Names{"buttonLevelText", "upgradeCostText", "upgradeArrow"}),
         .produceMinionReminder = AddProduceHint(open),
         .upgradeLineReminder = AddHint(open, "upgradeLineReminder", {690, -310}, ArrowPosition::left),
         .hireManagerReminder = AddHint(managerPlace, "hireManagerReminder", {-52, -100}, ArrowPosition::left),
