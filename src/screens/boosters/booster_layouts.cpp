@@ -6,6 +6,7 @@
 #include "screens/tabs/tab_page_layout.hpp"
 #include "shell/assets/assets_provider.hpp"
 #include "shell/widgets/ads_button_helper.hpp"
+#include "shell/widgets/onlookers.hpp"
 #include "shell/widgets/popup_frame.hpp"
 #include "shell/widgets/progress_bar_helper.hpp"
 
@@ -80,7 +81,11 @@ StackedBoosterLayout BuildTimeBoosterLayout(Node& root, const AssetsProvider& ar
     root.position.y = -LeftFree / 2;
     Node& page = root.Add({.anchor = Anchors::Fill});
     AddTabBackground(page, "screens/boost");
-    return FillStackedBooster(AddPopupFrame(page, "Time Booster"), art, DoubleIncome);
+    page.Add<Image>({.size = {0, 240}, .anchor = Anchors::BottomEdge, .pivot = Pivots::Bottom}, "screens/boost-foot")
+        .fit = Image::Fit::Stretch;
+    PopupFrame& frame = AddPopupFrame(page, "Time Booster");
+    AddOnlookers(frame, art.Location());
+    return FillStackedBooster(frame, art, DoubleIncome);
 }
 
 StackedBoosterLayout BuildDeliveryX10Layout(Node& root, const AssetsProvider& art) {
@@ -99,7 +104,7 @@ DiscountUpgradeLayout BuildDiscountUpgradeLayout(Node& root, const AssetsProvide
 }
 
 BoosterPopupLayout BuildBoosterPopupLayout(Node& root, const AssetsProvider& art) {
-    PopupFrame& frame = AddPopupFrame(root, "Income Booster");
+    PopupFrame& frame = AddPopupFrame(root, "Income Booster", Tone::Orange);
     AddPitch(frame.body, art, DoubleIncome);
     const BoosterGauge gauge = AddGauge(frame.body, art, 6);
     auto& countdown = frame.body.Add<TextButton>({.name = "largeButton", .size = {Theme::ContentWidth, 170}},

@@ -1,7 +1,5 @@
 #include "shell/widgets/popup_frame.hpp"
 
-#include "engine/scene/stage.hpp"
-
 namespace lw {
 namespace {
 
@@ -38,7 +36,7 @@ Button& PopupFrame::AddCloseButton(const std::string& buttonName) {
 void PopupFrame::Arrange() {
     body.Arrange();
     sheet_.size.y = BodyTop + body.size.y + BottomMargin;
-    const float room = GetStage().Size().y - Theme::TopBarHeight - 2 * ScreenMargin;
+    const float room = Parent()->Bounds().height - Theme::TopBarHeight - 2 * ScreenMargin;
     sheet_.SetScale(std::min(1.0F, room / (sheet_.size.y + crestHeight)));
     sheet_.position.y = crestHeight / 2 * sheet_.scale.y;
 }
