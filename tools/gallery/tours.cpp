@@ -58,8 +58,8 @@ LargeNumber Amount(const Sitting& sitting) {
     return sitting.variant.isRich ? Fortune : 1;
 }
 
-/// Waits for the next thing that the game offers by itself.
-void AwaitBadge(Sitting& sitting, std::string_view name) {
+/// Waits for something that comes by itself, and closes the popups that do so too.
+void Await(Sitting& sitting, std::string_view name) {
     for (int seconds = 0; seconds < 600 && !sitting.driver.Find(name); seconds += 2) {
         sitting.driver.Wait(2);
         DismissPopups(sitting.driver);
@@ -122,10 +122,12 @@ void Badges(Sitting& sitting) {
     GameController& controller = sitting.Main().controller;
     controller.AddBoosterToState(2, 3600, BoosterType::Profit, true, false);
     controller.AddBoosterToState(10, 3600, BoosterType::FasterDelivery, true, false);
-    AwaitBadge(sitting, "ufoBadge");
-    sitting.Shoot("all");
+    Await(sitting, "ufoBadge");
+    sitting.Shoot("all", 2);
     sitting.Scroll(700);
     sitting.Shoot("below-ground");
+    Await(sitting, "minionButton");
+    sitting.Shoot("visiting-minion", 1);
 }
 
 void Upgrades(Sitting& sitting) {
@@ -153,6 +155,7 @@ void Popups(Sitting& sitting) {
         open();
         sitting.ShootPopup(name, 1.2);
     };
+    scene.services.player.CurrentState().interstitialCooldownEndedAt = {};
     shoot("settings", [&] { hub.ShowSettingsPopup(); });
     shoot("welcome-back", [&] { hub.ShowWelcomeBack({Amount(sitting), sitting.variant.isRich ? 9'999'999 : 181}); });
     shoot("rate-us", [&] { hub.ShowRateUsPopup(RateUsReason::first_show); });
@@ -163,7 +166,12 @@ void Popups(Sitting& sitting) {
     shoot("tool-unlocked", [&] { hub.ShowToolsUnlockedPopup({.ToolType = sitting.variant.isRich ? 4 : 1}); });
     shoot("instant-profit", [&] { hub.ShowInstantProfitForRewardedPopup(); });
     shoot("ufo", [&] { hub.ShowUfoRewardPopup({}); });
-    shoot("ufo-cash", [&] { hub.ShowUfoRewardPopup({RewardItemType::Money, Amount(sitting)}); });
+    shoot("ufo-gift", [&] {
+        hub.ShowUfoRewardPopup({});
+        sitting.driver.Wait(0.5);
+        sitting.Press("watchAdButton");
+        sitting.driver.Wait(6);
+    });
     shoot("cheats", [&] { hub.ShowCheatPopup(); });
     shoot("event-started", [&] { hub.ShowNewEventPopup(); });
     shoot("event-join", [&] { hub.ShowEventRewardsPopup({EventRewardsPopupType::JoinEvent}); });

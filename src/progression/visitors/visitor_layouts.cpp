@@ -39,7 +39,7 @@ UfoLayout BuildUfoLayout(MainSceneLayers& layers, const AssetsProvider& art) {
     airspace.SendToBack();
     auto& ufo = airspace.Add<Button>({.name = "ufo",
                                       .size = {250, 290},
-                                      .anchor = Anchor{{0.88F, 0.12F}},
+                                      .anchor = Anchor{{0.54F, 0.14F}},
                                       .pivot = {0.5F, 0.31F},
                                       .scale = 1.2F,
                                       .visible = false});

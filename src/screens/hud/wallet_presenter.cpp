@@ -3,6 +3,7 @@
 #include "core/game/game_controller.hpp"
 #include "core/money/money_text.hpp"
 #include "core/player/player_data.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/time/scheduler.hpp"
 #include "screens/navigation/main_scene_layers.hpp"
 #include "screens/navigation/main_screen_navigation_system.hpp"
@@ -16,6 +17,12 @@ namespace lw {
 namespace {
 
 constexpr int PooledItems = 15;
+
+void SetWithPop(Label& label, const std::string& text) {
+    const std::string shown = label.Text();
+    if (!shown.empty() && shown != text) label.GetAnimator().Play("pop");
+    label.SetText(text);
+}
 
 }  // namespace
 
@@ -36,7 +43,7 @@ WalletPresenter::WalletPresenter(const Services& services, MainSceneLayers& laye
     OfferShop(view_.addCashButton, ShopItem::InstantCash);
     OfferShop(view_.addRocketCoinsButton, ShopItem::Uranium);
     subscriptions_ += services.player.RocketCoins().Subscribe(
-        [this](int coins) { view_.uranium.amount.SetText(std::to_string(coins)); });
+        [this](int coins) { SetWithPop(view_.uranium.amount, std::to_string(coins)); });
     // The income is not known until the controller has built the lines.
     ShowIncome();
     subscriptions_ += services.scheduler.NextFrame([this] { ShowIncome(); });
@@ -77,12 +84,14 @@ void WalletPresenter::Bind(const GameState& state) {
     previousAmount_ = state.Money();
     moneySubscription_ = state.playerMoney.Subscribe([this](LargeNumber amount) {
         view_.cash.amount.SetText(Utils::LNToString(amount));
-        if (amount > std::exchange(previousAmount_, amount)) services_.sounds.PlaySound(SoundEffectKey::coin);
+        if (amount <= std::exchange(previousAmount_, amount)) return;
+        services_.sounds.PlaySound(SoundEffectKey::coin);
+        view_.cash.icon.GetAnimator().Play("pop");
     });
 }
 
 void WalletPresenter::ShowIncome() {
-    view_.income.amount.SetText(Utils::LNToString(controller_.CalculateIdleCashValue()) + "/s");
+    SetWithPop(view_.income.amount, Utils::LNToString(controller_.CalculateIdleCashValue()) + "/s");
 }
 
 }  // namespace lw
