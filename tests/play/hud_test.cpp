@@ -48,6 +48,26 @@ struct OwnFrame {
 
 using Hud = GameScenario;
 
+class HudOnAShortScreen : public GameScenario {
+protected:
+    HudOnAShortScreen() : GameScenario({.size = {562, 1000}}) {}
+};
+
+TEST_F(HudOnAShortScreen, AllBadgesAtOnceLeaveTheFloorsFiguresFree) {
+    StartAs({.lines = 3, .adjust = [this](GameState& state) {
+                 state.TryIncrementToolInfo(3600, driver.clock.UtcNow());
+                 state.discountUpgradeBoosterFinishTime = driver.clock.UtcNow() + std::chrono::hours(1);
+             }});
+    Main().controller.AddBoosterToState(10, 3600, BoosterType::FasterDelivery, true, false);
+    WaitFor("ufo", 40);
+    for (const char* badge :
+         {"profitBadge", "toolsBadge", "lobbyOfferBanners", "discountBadge", "deliveryX10Badge", "ufoBadge", "ufo"}) {
+        for (const char* figure :
+             {"shopManagerPresenter", "warehouseManagerPresenter", "upgradeShopButton", "upgradeElevatorButton"})
+            EXPECT_FALSE(Seen(badge).area.Overlaps(Seen(figure).area)) << badge << " covers " << figure;
+    }
+}
+
 TEST_F(Hud, ANewcomerSeesOnlyTheBalancesUntilTheFirstRocketStage) {
     StartFresh();
     EXPECT_EQ(TextOf("cashText"), "CASH");

@@ -81,6 +81,7 @@ TEST_F(Shop, InstantCashFollowsTheIncomeAndPaysWhatItShows) {
 
     EXPECT_NEAR(CashFromTapping("cashSlot0Button", hour), 2, 0.01);
     EXPECT_EQ(TextOf("successAmount"), doubled);
+    EXPECT_FALSE(IsVisible("freeNotice"));
     EXPECT_FALSE(IsVisible("durationIcon"));
     Shot("success-cash");
     const json used = Reported("instant_cash_use").at(0);
@@ -127,6 +128,7 @@ TEST_F(Shop, UraniumComesForAnAdOrForFree) {
     EXPECT_EQ(TextOf("uraniumSlot2Button"), "FREE");
     Press("uraniumSlot2Button");
     EXPECT_EQ(TextOf("successAmount"), "10");
+    EXPECT_TRUE(IsVisible("freeNotice"));
     const auto got = Reported("got_uranium");
     ASSERT_EQ(got.size(), 2);
     EXPECT_EQ(got[0]["amount"], "20");

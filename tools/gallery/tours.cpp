@@ -4,6 +4,7 @@
 
 #include "app/main_scene_installer.hpp"
 #include "core/player/player_data.hpp"
+#include "core/player/player_prefs_helper.hpp"
 #include "floor/floor_geometry.hpp"
 #include "gallery/sitting.hpp"
 #include "playtest/newcomer.hpp"
@@ -140,12 +141,6 @@ void Upgrades(Sitting& sitting) {
     sitting.ShootPopup("shop");
     scene.hub.ShowManagerPopup({.price = Amount(sitting), .description = "Keeps the line running"});
     sitting.ShootPopup("manager");
-    if (!sitting.variant.isRich) return;
-    sitting.StartAs(Regular());
-    sitting.Main().hub.ShowUpgradeModelPopup(sitting.Main().mining.Generators().front());
-    sitting.driver.Wait(0.5);
-    sitting.Press("buttonX10");
-    sitting.ShootPopup("ten-levels");
 }
 
 void Popups(Sitting& sitting) {
@@ -155,12 +150,12 @@ void Popups(Sitting& sitting) {
         open();
         sitting.ShootPopup(name, 1.2);
     };
-    scene.services.player.CurrentState().interstitialCooldownEndedAt = {};
+    scene.services.prefs.SaveRateUsClosed();
     shoot("settings", [&] { hub.ShowSettingsPopup(); });
     shoot("welcome-back", [&] { hub.ShowWelcomeBack({Amount(sitting), sitting.variant.isRich ? 9'999'999 : 181}); });
     shoot("rate-us", [&] { hub.ShowRateUsPopup(RateUsReason::first_show); });
     shoot("gift", [&] { hub.ShowInterstitialRewardPopup(); });
-    shoot("income-booster", [&] { hub.ShowTimeBoosterPopup(); });
+
     shoot("delivery-x10", [&] { hub.ShowDeliveryX10Popup(); });
     shoot("discount", [&] { hub.ShowDiscountUpgradePopup(); });
     shoot("tool-unlocked", [&] { hub.ShowToolsUnlockedPopup({.ToolType = sitting.variant.isRich ? 4 : 1}); });
@@ -231,9 +226,26 @@ void Eggs(Sitting& sitting) {
     sitting.ShootPopup("black-hole-hatched", 5);
 }
 
-constexpr Tour AllTours[] = {{"opening", Opening, true}, {"floor", Floor},       {"rocket", Rocket},
-                             {"badges", Badges},         {"upgrades", Upgrades}, {"popups", Popups},
-                             {"offers", Offers},         {"tabs", Tabs},         {"eggs", Eggs}};
+/// The pictures in the README: the middle of a game, when the site is crowded and the cab is on the first line.
+void Midgame(Sitting& sitting) {
+    sitting.StartAs(Regular());
+    MainScene& scene = sitting.Main();
+    sitting.driver.Wait(90);
+    const PorterState& elevator = scene.services.player.CurrentState().porterState;
+    for (int frame = 0; frame < 3600 && std::abs(elevator.progressDistance.Get() - 1) > 0.05F; ++frame)
+        sitting.driver.Frame();
+    sitting.Shoot("floor", 0.1);
+    scene.hub.ShowUpgradeModelPopup(scene.mining.Generators().front());
+    sitting.driver.Wait(0.5);
+    sitting.Press("buttonX10");
+    sitting.ShootPopup("upgrade");
+    scene.hub.OpenEgg(RarityType::Legendary);
+    sitting.Shoot("eggs", 4);
+}
+
+constexpr Tour AllTours[] = {
+    {"opening", Opening, true}, {"floor", Floor},   {"rocket", Rocket}, {"badges", Badges}, {"upgrades", Upgrades},
+    {"popups", Popups},         {"offers", Offers}, {"tabs", Tabs},     {"eggs", Eggs},     {"midgame", Midgame}};
 
 }  // namespace
 

@@ -8,6 +8,7 @@ namespace {
 
 constexpr int PatienceFrames = 1200;
 constexpr int QuietFrames = 30;
+constexpr int LinesThatOpenTheMoon = 5;
 
 void FinishTutorial(GameState& state) {
     state.tutorialPhase = 2;
@@ -51,6 +52,7 @@ void WriteVeteranSave(Driver& driver, const Veteran& veteran) {
     project.prefs.SaveAppVersion();
     Establish(project.player, veteran);
     if (veteran.location != LocationType::Earth) {
+        OpenLines(project.player.CurrentState(), LinesThatOpenTheMoon);
         project.player.SetCurrentLocation(veteran.location);
         Establish(project.player, veteran);
     }

@@ -176,6 +176,8 @@ Label& AddParagraph(Node& parent, const std::string& name, std::string_view text
 
 Label& AddInfoStrip(Node& parent, const std::string& name, std::string_view text, int lines) {
     auto& plate = parent.Add<Image>({.size = {Theme::ContentWidth, 44 + 60 * static_cast<float>(lines)}}, "ui/pill");
+    // Darker than other pills, because the blue of rare things is written on it.
+    plate.Add<Image>({.size = {-14, -14}, .anchor = Anchors::Fill, .tint = Theme::Night}, "ui/plate", 0.8F);
     return plate.Add<Label>({.name = name, .at = {0, -2}, .size = {-70, -20}, .anchor = Anchors::Fill}, text,
                             Theme::OnDark.Sized(42));
 }
