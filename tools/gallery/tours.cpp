@@ -228,14 +228,21 @@ void Eggs(Sitting& sitting) {
 
 /// The pictures in the README: the middle of a game, when the site is crowded and the cab is on the first line.
 void Midgame(Sitting& sitting) {
-    sitting.StartAs(Regular());
+    Veteran veteran = Regular();
+    veteran.adjust = [grow = veteran.adjust](GameState& state) {
+        grow(state);
+        state.catwalkStates[0].levelCount = 418;
+        state.catwalkStates[1].levelCount = 305;
+        state.catwalkStates[2].levelCount = 212;
+    };
+    sitting.StartAs(veteran);
     MainScene& scene = sitting.Main();
     sitting.driver.Wait(90);
     const PorterState& elevator = scene.services.player.CurrentState().porterState;
     for (int frame = 0; frame < 3600 && std::abs(elevator.progressDistance.Get() - 1) > 0.05F; ++frame)
         sitting.driver.Frame();
     sitting.Shoot("floor", 0.1);
-    scene.hub.ShowUpgradeModelPopup(scene.mining.Generators().front());
+    scene.hub.ShowUpgradeElevator();
     sitting.driver.Wait(0.5);
     sitting.Press("buttonX10");
     sitting.ShootPopup("upgrade");
