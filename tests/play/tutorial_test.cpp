@@ -170,16 +170,6 @@ TEST_F(Tutorial, BringsTheCameraHomeFromDeepDownEvenUnderAFinger) {
     }
 }
 
-TEST_F(Tutorial, IsNotCoveredByAButtonThatWasHeldDownAsItBegan) {
-    StartAs(HalfwayThroughTheTutorial());
-    Pointer& pointer = driver.Game().GetStage().pointer;
-    const Vec2 button = Seen("upgradeShopButton").area.Center() * (Stage::Width / 562);
-    pointer.Down(button);
-    State().IncrementMoney(100);
-    pointer.Up(button);
-    EXPECT_FALSE(Main().hub.AnyActiveScreen());
-}
-
 using TutorialOverlay = GameScenario;
 
 TEST_F(TutorialOverlay, SwallowsStrayPressesAndServesEachStepOnce) {

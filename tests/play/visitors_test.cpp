@@ -4,7 +4,6 @@
 
 #include "core/money/money_text.hpp"
 #include "core/player/location_switcher.hpp"
-#include "engine/scene/stage.hpp"
 #include "engine/time/scheduler.hpp"
 #include "play/shop_scenario.hpp"
 #include "shell/ads/house_ad_provider.hpp"
@@ -245,22 +244,6 @@ TEST_F(Visitors, TheMinionStaysFifteenSecondsEveryTwoMinutesAndATapRestartsTheWa
     Wait(1);
     EXPECT_TRUE(IsTappable("viewButton"));
     EXPECT_NEAR(SecondsUntil("minionButton", true, 130), 119, 0.3);
-}
-
-TEST_F(Visitors, AVisitorStaysWhenAnotherPopupOpensUnderTheFinger) {
-    StartAs();
-    Pointer& pointer = driver.Game().GetStage().pointer;
-    for (const char* visitor : {"ufo", "minionButton"}) {
-        SecondsUntil(visitor, true, 130);
-        DismissPopups(driver);
-        WaitUntilTappable(visitor);
-        const Vec2 point = Seen(visitor).area.Center() * (Stage::Width / 562);
-        pointer.Down(point);
-        Main().hub.ShowSettingsPopup();
-        pointer.Up(point);
-        DismissPopups(driver);
-        EXPECT_TRUE(IsTappable(visitor)) << visitor;
-    }
 }
 
 TEST_F(Visitors, TheMinionGivesTheOneEggThatHeAnnounces) {

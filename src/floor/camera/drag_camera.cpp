@@ -74,8 +74,7 @@ void DragCamera::Stop() {
 }
 
 void DragCamera::ReturnHome() {
-    // A finger that is down would go on dragging, or open a popup over the arrow when it lifts.
-    stage_.pointer.Cancel();
+    if (isDragging_) stage_.pointer.Cancel();
     Stop();
     fromHome_ = 0;
     Aim();

@@ -33,8 +33,6 @@ InstantProfitMinion::InstantProfitMinion(const Services& services, MainSceneLaye
 }
 
 void InstantProfitMinion::ShowInstantProfitPopup() {
-    // Another popup came up under the finger. This one would be refused, so he keeps his egg on offer.
-    if (hub_.stack.IsLocked()) return;
     Hide();
     hub_.ShowInstantProfitForRewardedPopup();
 }

@@ -53,8 +53,6 @@ UfoPresenter::UfoPresenter(const Services& services, MainSceneLayers& layers, Ma
 }
 
 void UfoPresenter::ShowUfoPopup() {
-    // Another popup came up under the finger. This one would be refused, so the visit goes on.
-    if (hub_.stack.IsLocked()) return;
     if (state_.Get() == BadgeState::showing) Leave();
     hub_.ShowUfoRewardPopup({});
 }
