@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "app/application.hpp"
+#include "core/game/game_controller.hpp"
 #include "platform/video/window.hpp"
 
 namespace lw {
@@ -27,7 +28,7 @@ public:
 private:
     using Time = std::chrono::steady_clock;
 
-    static constexpr auto Period = Time::duration(1s) / 60;
+    static constexpr auto Period = Time::duration(1s) / GameController::TargetFrameRate;
     /// After a stall the game goes on where it was, and does not leap.
     static constexpr double LongestStep = 0.25;
 

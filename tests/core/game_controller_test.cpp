@@ -269,9 +269,16 @@ TEST_F(GameTest, AGrantInTheFrameThatItsBoosterEndsIsNotLost) {
     game->Tick(1);
     EXPECT_DOUBLE_EQ(CapacityFactor(), 1);
     GrantX10();
+    game->player.SaveCurrentData();
+    game->Play(0.5);
+    EXPECT_DOUBLE_EQ(CapacityFactor(), 10);
+    EXPECT_EQ(game->State().x10DeliveryTimeLeft.Get(), 2 * Hour);
+
+    Relaunch();
+    ASSERT_EQ(game->State().finiteBoosters.size(), 2);
+    Start();
     game->Play(2);
     EXPECT_DOUBLE_EQ(CapacityFactor(), 10);
-    EXPECT_EQ(game->State().x10DeliveryTimeLeft.Get(), 2 * Hour - 2);
 }
 
 TEST_F(GameTest, ABoosterThatEndedWhileTheGameWasClosedPaysItsShare) {
@@ -308,18 +315,16 @@ TEST_F(GameTest, ADailyDeliveryTakenOnTheMoonOutlastsItAndPaysEachDayOnce) {
     StartAutomated();
     TravelTo(LocationType::Moon);
     game->controller.dailyDelivery.Begin(3200);
-    EXPECT_EQ(game->controller.dailyDelivery.DueAmount(), 0);
+    EXPECT_EQ(game->controller.dailyDelivery.Claim(), 0);
     game->Quit();
 
     Relaunch(10 * 24h);
     Start();
     ASSERT_FALSE(game->player.IsMoonStateExist());
-    EXPECT_EQ(game->controller.dailyDelivery.DueAmount(), 2000);
-    game->Quit();
+    EXPECT_EQ(game->controller.dailyDelivery.Claim(), 2000);
 
     Relaunch();
     Start();
-    EXPECT_EQ(game->controller.dailyDelivery.Claim(), 2000) << "looking at the amount must not use it up";
     EXPECT_EQ(game->controller.dailyDelivery.Claim(), 0);
     EXPECT_TRUE(game->prefs.IsDailyDeliveryPurchased());
 

@@ -73,7 +73,8 @@ void Boosters::End(FiniteBooster& booster, std::int64_t timeLeft) {
     GameState& state = context_.playerData.CurrentState();
     if (booster.id == AdsId) state.AdsBoosterStopped(timeLeft);
     if (booster.id != DeliveryBoosterId) return;
-    SetDeliveryFlag(false);
+    // A save may hold an ended booster together with the one granted in its last frame.
+    SetDeliveryFlag(FindRunning(DeliveryBoosterId, false) != nullptr);
     state.DeliveryX10BoosterStopped(timeLeft);
 }
 

@@ -32,10 +32,6 @@ void DailyDelivery::Begin(int firstDayUranium) {
     context_.prefs.SaveDailyDeliveryPurchased(true);
 }
 
-int DailyDelivery::DueAmount() const {
-    return UraniumDue(context_.playerData.MainLocation().dailyDeliveryRewards, context_.clock.UtcNow());
-}
-
 int DailyDelivery::Claim() {
     auto& days = context_.playerData.MainLocation().dailyDeliveryRewards;
     if (days.empty()) return 0;

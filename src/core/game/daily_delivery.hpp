@@ -14,10 +14,7 @@ public:
     /// Takes the offer: pays the first day's uranium and lays out the other days.
     void Begin(int firstDayUranium);
 
-    /// The uranium of the days that have come and are not yet received.
-    int DueAmount() const;
-
-    /// Pays what is due and gives the amount. After the last day the offer can be taken again.
+    /// Pays the days that have come and gives the amount. After the last day the offer can be taken again.
     int Claim();
 
     Signal<> ended;
