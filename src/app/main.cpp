@@ -50,7 +50,7 @@ void Play(const CommandLine& options) {
                       .canvasHeight = window.CanvasHeight()});
     Assets& assets = game.GetStage().assets;
     assets.LoadAll();
-    window.Show(assets.sprites.Get("branding/icon"));
+    window.Show(assets.sprites.Get("branding/icon"), assets.sprites);
     RunInWindow(game, window);
 }
 

@@ -64,6 +64,8 @@ public:
 
     ~MainSceneInstaller() override { project.ads.Dispose(); }
 
+    MinionSpawner& WorldMinions() override { return minionSpawner_; }
+
 private:
     TutorScreenController tutor_{layers};
 

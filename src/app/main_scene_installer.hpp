@@ -10,12 +10,15 @@
 
 namespace lw {
 
+class MinionSpawner;
 struct ProjectContextInstaller;
 
 /// What all views of the main scene stand on. It is built before them and outlives them.
 class MainScene : public Scene {
 public:
     explicit MainScene(ProjectContextInstaller& scope);
+
+    virtual MinionSpawner& WorldMinions() = 0;
 
     ProjectContextInstaller& project;
     const Services& services;

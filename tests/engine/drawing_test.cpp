@@ -102,9 +102,84 @@ TEST(Atlas, StaysBoundedAndDoesNotThrashWhenASceneNeedsTwoPages) {
     EXPECT_LE(device.pageCount, Atlas::MaxPages);
 }
 
-TEST(ShelfPacker, NeverOverlapsOrLeavesThePage) {
+/// Anything wider than a preview takes for ever, until it is let through.
+class SlowDevice final : public GraphicsDevice {
+public:
+    static constexpr int Side = 512;
+
+    Bitmap Rasterize(const Sprite& sprite, int width, int height) override {
+        if (width > 50) open_.wait(false);
+        if (width > 50 && sprite.name == "broken") throw std::runtime_error("broken");
+        return {width, height};
+    }
+    int PageSize() const override { return Side; }
+    void Upload(int, int, int, const Bitmap&) override {}
+
+    void SetOpen(bool value) {
+        open_ = value;
+        open_.notify_all();
+    }
+
+private:
+    std::atomic<bool> open_ = false;
+};
+
+class BackgroundAtlas : public testing::Test {
+protected:
+    BackgroundAtlas() { atlas.RasterizeInBackground(std::array{&sprite}); }
+    ~BackgroundAtlas() override { device.SetOpen(true); }
+
+    Atlas::Region Frame(float density, const Sprite& shown) {
+        atlas.BeginFrame(density);
+        return atlas.OfSprite(shown, 1);
+    }
+
+    Atlas::Region CatchUp(float density, const Sprite& shown) {
+        device.SetOpen(true);
+        do Frame(density, shown);
+        while (atlas.IsCatchingUp());
+        device.SetOpen(false);
+        return Frame(density, shown);
+    }
+
+    static float Width(const Atlas::Region& region) { return region.uv.width * SlowDevice::Side; }
+
+    const Sprite sprite{.bounds = {0, 0, 100, 100}};
+    SlowDevice device;
+    Atlas atlas{device};
+};
+
+TEST_F(BackgroundAtlas, APreviewStandsInAtFirstAndTheOldPictureAfterAResize) {
+    EXPECT_EQ(Width(Frame(1, sprite)), 50);
+    EXPECT_TRUE(atlas.IsCatchingUp());
+    const Atlas::Region sharp = CatchUp(1, sprite);
+    EXPECT_EQ(Width(sharp), 100);
+
+    const Atlas::Region standIn = Frame(2, sprite);
+    EXPECT_EQ(std::pair(standIn.page, standIn.uv), std::pair(sharp.page, sharp.uv));
+    const Atlas::Region sharper = CatchUp(2, sprite);
+    EXPECT_EQ(Width(sharper), 200);
+    EXPECT_NE(sharper.page, sharp.page) << "it would have overwritten other stand-ins";
+
+    atlas.Clear();
+    EXPECT_EQ(Width(Frame(2, sprite)), 50) << "lost textures cannot stand in";
+}
+
+TEST_F(BackgroundAtlas, AFailureReachesTheFrame) {
+    EXPECT_THROW(CatchUp(1, {.name = "broken", .bounds = sprite.bounds}), std::runtime_error);
+}
+
+TEST(Glyphs, AHollowOutlineLeavesTheFaceClear) {
+    FakeFont font;
+    const Bitmap hollow = RenderGlyph(font, U'I', 100, GlyphLayer::HollowOutline).bitmap;
+    const int row = hollow.height / 2;
+    EXPECT_EQ(std::tuple(hollow.At(12, row).a, hollow.At(13, row).a, hollow.At(62, row).a, hollow.At(63, row).a),
+              std::tuple(255, 0, 0, 255));
+}
+
+TEST(RectPacker, NeverOverlapsOrLeavesThePage) {
     Random random(3);
-    ShelfPacker packer(256, 2);
+    RectPacker packer(256, 2);
     std::vector<int> uses(2 * 256 * 256);
     for (int i = 0; i < 500; ++i) {
         const int width = random.Range(1, 60);

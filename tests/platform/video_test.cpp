@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/source_tree.hpp"
+#include "engine/graphics/background_rasterizer.hpp"
 #include "engine/graphics/sprite.hpp"
 #include "engine/io/disk_file_system.hpp"
 #include "engine/scene/stage.hpp"
@@ -27,6 +28,18 @@ TEST(Assets, EveryOneLoadsAndEverySpriteDrawsSomething) {
             EXPECT_EQ(sprite.svg.find(ignored), std::string::npos) << name << ": the rasteriser ignores " << ignored;
         }
     }
+}
+
+TEST(Assets, SpritesComeOutTheSameWhenSeveralThreadsRasteriseAtOnce) {
+    const auto font = OpenGameFont();
+    Assets assets(SourceAssetsFolder(), *font);
+    const auto draw = [&sprite = assets.sprites.Get("branding/icon")] { return RasterizeSvg(sprite, 64, 64); };
+    BackgroundRasterizer background;
+    std::vector<std::future<Bitmap>> pictures(40);
+    for (auto& picture : pictures) {
+        picture = background.Start(BackgroundRasterizer::Job(draw), BackgroundRasterizer::Priority::Urgent);
+    }
+    for (auto& picture : pictures) EXPECT_TRUE(draw().pixels == picture.get().pixels);
 }
 
 TEST(GameFont, KernsAndStandsInForMissingLetters) {

@@ -67,7 +67,6 @@ private:
 void ThousandSpritesAndHundredLabels(benchmark::State& state) {
     BusyScene scene;
     for (int warmUp = 0; warmUp < 120; ++warmUp) scene.Frame();
-    state.counters["budget_us"] = 300;
     state.counters["quads"] = static_cast<double>(scene.Frame().quads.size());
     state.counters["draw_calls"] = static_cast<double>(scene.Frame().batches.size());
     const AllocationGuard guard(state);

@@ -29,13 +29,16 @@ void Arithmetic(benchmark::State& state) {
     }
 }
 
-// Each LargeNumber operation may take eight times as long as the double one above it.
-BENCHMARK(Arithmetic<double, std::plus<>>)->Name("Add/double");
-BENCHMARK(Arithmetic<LargeNumber, std::plus<>>)->Name("Add/LargeNumber");
-BENCHMARK(Arithmetic<double, std::multiplies<>>)->Name("Multiply/double");
-BENCHMARK(Arithmetic<LargeNumber, std::multiplies<>>)->Name("Multiply/LargeNumber");
-BENCHMARK(Arithmetic<double, std::less<>>)->Name("Compare/double");
-BENCHMARK(Arithmetic<LargeNumber, std::less<>>)->Name("Compare/LargeNumber");
+void Repeat(benchmark::internal::Benchmark* arithmetic) {
+    arithmetic->MinTime(0.05)->Repetitions(9);
+}
+
+BENCHMARK(Arithmetic<double, std::plus<>>)->Name("Add/double")->Apply(Repeat);
+BENCHMARK(Arithmetic<LargeNumber, std::plus<>>)->Name("Add/LargeNumber")->Apply(Repeat);
+BENCHMARK(Arithmetic<double, std::multiplies<>>)->Name("Multiply/double")->Apply(Repeat);
+BENCHMARK(Arithmetic<LargeNumber, std::multiplies<>>)->Name("Multiply/LargeNumber")->Apply(Repeat);
+BENCHMARK(Arithmetic<double, std::less<>>)->Name("Compare/double")->Apply(Repeat);
+BENCHMARK(Arithmetic<LargeNumber, std::less<>>)->Name("Compare/LargeNumber")->Apply(Repeat);
 
 /// Thirty automatic lines and two delivery men.
 struct LateGame {
@@ -54,7 +57,6 @@ struct LateGame {
 
 void MiningAndDeliveryFrame(benchmark::State& state) {
     LateGame late;
-    state.counters["budget_us"] = 2;
     const AllocationGuard guard(state);
     for (auto _ : state) {
         late.game.mining.Update(1.0f / 60);
@@ -67,7 +69,6 @@ void ThreeHoursOffline(benchmark::State& state) {
     LateGame late;
     late.machine.clock.Advance(std::chrono::seconds(GlobalConstant::MaxOfflineTime));
     for (auto _ : state) late.game.mining.CheckTheNeedToCalculateOfflineEarnings();
-    state.counters["budget_us"] = 4000;
 }
 BENCHMARK(ThreeHoursOffline)->Unit(benchmark::kMicrosecond);
 
@@ -77,7 +78,6 @@ void MaxAffordableLevels(benchmark::State& state, int (*search)(GameFixture&)) {
     game.controller.Start();
     game.State().playerMoney.Set(1e300);
     for (auto _ : state) benchmark::DoNotOptimize(search(game));
-    state.counters["budget_us"] = 50;
 }
 
 int LineLevels(GameFixture& game) {

@@ -9,7 +9,7 @@
 namespace lw {
 namespace {
 
-/// A floor of thirty lines, dry or under a rain that starts anew every two seconds.
+/// A floor of thirty lines under a rain that starts anew every two seconds.
 void RewardRain(benchmark::State& state) {
     Driver driver;
     WriteVeteranSave(driver, {.lines = 30, .rocketStages = 10});
@@ -20,10 +20,10 @@ void RewardRain(benchmark::State& state) {
     MainScene& scene = *driver.Game().GetMainScene();
     AdsRewardSpawner rain(scene.services, scene.layers);
     MeasureFrames(state, driver, [&, count = 0]() mutable {
-        if (state.range(0) != 0 && count++ % 120 == 0) rain.SpawnItems(RewardItemType::X2);
+        if (count++ % 120 == 0) rain.SpawnItems(RewardItemType::X2);
     });
 }
-BENCHMARK(RewardRain)->ArgName("raining")->Arg(0)->Arg(1)->Iterations(3600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RewardRain)->Iterations(3600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace lw

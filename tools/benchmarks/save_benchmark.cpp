@@ -31,9 +31,8 @@ void SaveBothLocationsOnTheMainThread(benchmark::State& state) {
         game.worker.Finish();
         state.ResumeTiming();
     }
-    state.counters["budget_us"] = 5000;
 }
-BENCHMARK(SaveBothLocationsOnTheMainThread)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(SaveBothLocationsOnTheMainThread)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace lw

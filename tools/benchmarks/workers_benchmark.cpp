@@ -24,7 +24,7 @@ void ScrollingTheWorkers(benchmark::State& state) {
         stage.pointer.Wheel(stage.Size() / 2, ++count % 240 < 120 ? -0.2F : 0.2F);
     });
 }
-BENCHMARK(ScrollingTheWorkers)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScrollingTheWorkers)->Iterations(3600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace lw

@@ -74,6 +74,7 @@ void Driver::Frame() {
     clock.Advance(std::chrono::duration<double>(FrameSeconds));
     game.Frame(FrameSeconds);
     if (!disk.IsStalled()) game.FinishFileWork();
+    framePlayed.Emit();
     if (game.IsQuitRequested()) Quit();
 }
 

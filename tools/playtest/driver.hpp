@@ -88,6 +88,7 @@ public:
     Application& Game();
     const std::filesystem::path& DataFolder() const { return *options_.dataFolder; }
 
+    Signal<> framePlayed;
     ManualClock clock;
     Log log;
     LoggingBrowser browser{log};

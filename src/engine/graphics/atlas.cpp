@@ -10,7 +10,7 @@ namespace lw {
 namespace {
 
 /// A page that fills up this soon after a fresh start shows that the scene needs more than one.
-constexpr int SettlingFrames = 600;
+constexpr int SettlingFrames = 45;
 
 /// Dragging the window's edge must not rasterise everything again at each step.
 constexpr float DensityTolerance = 0.07F;
@@ -27,8 +27,21 @@ constexpr float MaxEnlargedArea = 700'000;
 /// At each of these sizes the outline is close to a whole number of pixels thick.
 constexpr std::array GlyphSizes{17, 25, 33, 50, 67, 100, 133, 200, 267};
 
+/// A frame stops uploading finished sprites once it has passed so many texels.
+constexpr std::size_t TexelsPerFrame = 300'000;
+
+/// Making a page can take several frames' time, so the next generation's is made early, while the game still loads.
+constexpr int FrameToOpenSecondPage = 3;
+
+/// Previews stay in memory for the whole run, so the large sprites get coarser ones.
+float PreviewTexelsPerPixel(const Sprite& sprite) {
+    constexpr float AimedTexels = 12'000;
+    return std::clamp(std::sqrt(AimedTexels / (sprite.bounds.width * sprite.bounds.height)), 0.25F, 0.5F);
+}
+
 /// Repeats the outermost pixels all round, so that filtering neither picks up a neighbour nor fades a tile's edge.
 Bitmap WithBorder(const Bitmap& inner) {
+    if (inner.pixels.empty()) return {};
     Bitmap outer(inner.width + 2, inner.height + 2);
     for (int y = 0; y < outer.height; ++y) {
         const int row = std::clamp(y - 1, 0, inner.height - 1);
@@ -37,31 +50,68 @@ Bitmap WithBorder(const Bitmap& inner) {
     return outer;
 }
 
-Rect Scaled(const Rect& rect, float factor) {
-    return {rect.x * factor, rect.y * factor, rect.width * factor, rect.height * factor};
+Bitmap Rasterize(GraphicsDevice& device, const Sprite& sprite, float texelsPerPixel) {
+    const auto side = [&](float length) {
+        return std::clamp(Saturate(std::round(length * texelsPerPixel)), 1, device.PageSize() - 2);
+    };
+    return WithBorder(device.Rasterize(sprite, side(sprite.bounds.width), side(sprite.bounds.height)));
 }
 
-Rect RectOf(int x, int y, const Bitmap& bitmap) {
-    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(bitmap.width),
-            static_cast<float>(bitmap.height)};
+Rect Fractions(int x, int y, int width, int height, int whole) {
+    const auto share = [whole](int part) { return static_cast<float>(part) / static_cast<float>(whole); };
+    return {share(x), share(y), share(width), share(height)};
+}
+
+bool IsReady(const auto& future) {
+    return future.valid() && future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+const Atlas::Region* Find(const auto& regions, auto key) {
+    const auto found = regions.find(key);
+    return found == regions.end() ? nullptr : &found->second;
 }
 
 }  // namespace
 
-Atlas::Atlas(GraphicsDevice& device) : device_(device), packer_(device.PageSize(), MaxPages) {
+Atlas::Atlas(GraphicsDevice& device) : device_(device), packer_(device.PageSize(), PagesPerGeneration) {
     Clear();
+}
+
+void Atlas::RasterizeInBackground(std::span<const Sprite* const> sprites) {
+    if (!background_) background_.emplace();
+    for (const Sprite* sprite : sprites) {
+        previews_[sprite] =
+            background_->Start(JobFor(*sprite, PreviewTexelsPerPixel(*sprite)), BackgroundRasterizer::Priority::Spare);
+    }
 }
 
 void Atlas::BeginFrame(float density) {
     const bool outgrown = packer_.PageCount() > allowedPages_ && settlingFrames_ == 0;
     const bool resized = std::abs(density - density_) > density * DensityTolerance;
     if (resized) density_ = density;
-    if (resized || outgrown || overflowed_) Clear();
+    if (resized || outgrown || overflowed_) StartGeneration();
     allowedPages_ = std::max(allowedPages_, packer_.PageCount());
-    if (settlingFrames_ > 0) --settlingFrames_;
+    if (settlingFrames_ > 0 && pending_.empty()) --settlingFrames_;
+    glyphsAsked_ = 0;
+    StoreFinishedSprites();
+    if (background_ && ++frames_ == FrameToOpenSecondPage && lastGeneration_.empty()) {
+        device_.Upload(1 - parity_, 0, 0, Bitmap(1, 1));
+    }
 }
 
 void Atlas::Clear() {
+    StartGeneration();
+    lastGeneration_.clear();
+}
+
+void Atlas::StartGeneration() {
+    // Without a background nothing stands in, so the same pages will do again.
+    if (background_) {
+        lastGeneration_ = std::move(regions_);
+        if (!lastGeneration_.empty()) parity_ = 1 - parity_;
+        background_->DropUrgentJobs();
+        pending_.clear();
+    }
     regions_.clear();
     packer_.Clear();
     allowedPages_ = 1;
@@ -69,9 +119,18 @@ void Atlas::Clear() {
     overflowed_ = false;
 }
 
-const Atlas::Region& Atlas::Find(Key key, auto make) {
-    const auto found = regions_.find(key);
-    return (found != regions_.end() ? found : regions_.emplace(key, make()).first)->second;
+void Atlas::StoreFinishedSprites() {
+    std::size_t texels = 0;
+    for (auto next = pending_.begin(); next != pending_.end() && texels < TexelsPerFrame;) {
+        const auto entry = next++;
+        if (!IsReady(entry->second)) continue;
+        auto finished = pending_.extract(entry);
+        const Bitmap bitmap = finished.mapped().get();
+        // Between frames a new generation can begin at once, which spares opening a page only to leave it.
+        if (settlingFrames_ == 0 && !packer_.HasGapFor(bitmap.width, bitmap.height)) return StartGeneration();
+        Store(finished.key(), bitmap);
+        texels += bitmap.pixels.size();
+    }
 }
 
 bool Atlas::IsDense() const {
@@ -90,39 +149,71 @@ float Atlas::TexelsPerPixel(const Sprite& sprite, float scale) const {
 
 const Atlas::Region& Atlas::OfSprite(const Sprite& sprite, float scale) {
     const float texels = TexelsPerPixel(sprite, scale);
-    return Find({&sprite, std::bit_cast<std::uint32_t>(texels)}, [&] {
-        const auto side = [&](float length) {
-            return std::clamp(Saturate(std::round(length * texels)), 1, device_.PageSize() - 2);
-        };
-        return Store(device_.Rasterize(sprite, side(sprite.bounds.width), side(sprite.bounds.height)));
-    });
+    const Key key{.source = &sprite, .level = std::bit_cast<std::uint32_t>(texels)};
+    if (const Region* region = Find(regions_, key)) return *region;
+    if (!background_) return Store(key, Rasterize(device_, sprite, texels));
+    if (!pending_.contains(key)) {
+        pending_[key] = background_->Start(JobFor(sprite, texels), BackgroundRasterizer::Priority::Urgent);
+    }
+    const Region* standIn = StandIn(key);
+    const bool isCoarse = !standIn || standIn->uv.width * static_cast<float>(device_.PageSize()) + 1 <
+                                          sprite.bounds.width * PreviewTexelsPerPixel(sprite);
+    return isCoarse ? PreviewOf(sprite) : *standIn;
+}
+
+const Atlas::Region* Atlas::StandIn(Key key) const {
+    if (const Region* same = Find(lastGeneration_, key)) return same;
+    const Region* sharpest = Find(regions_, key.Sharpest());
+    return sharpest ? sharpest : Find(lastGeneration_, key.Sharpest());
+}
+
+const Atlas::Region& Atlas::PreviewOf(const Sprite& sprite) {
+    const Key key{.source = &sprite, .level = 1};
+    if (const Region* region = Find(regions_, key)) return *region;
+    const std::shared_future<Bitmap>& preview = previews_[&sprite];
+    if (IsReady(preview)) return Store(key, preview.get());
+    return Store(key, Rasterize(device_, sprite, PreviewTexelsPerPixel(sprite)));
+}
+
+BackgroundRasterizer::Job Atlas::JobFor(const Sprite& sprite, float texelsPerPixel) const {
+    return BackgroundRasterizer::Job(
+        [&device = device_, copy = sprite, texelsPerPixel] { return Rasterize(device, copy, texelsPerPixel); });
 }
 
 const Atlas::Region& Atlas::OfGlyph(Font& font, char32_t letter, float size, GlyphLayer layer) {
     const float wanted = size * density_ * (IsDense() ? 1.1F : 1.45F);
     std::uint32_t level = 0;
     while (level + 1 < GlyphSizes.size() && static_cast<float>(GlyphSizes[level]) < wanted) ++level;
-    return Find({&font, letter << 5 | level << 1 | (layer == GlyphLayer::Outline)}, [&] {
-        const Glyph glyph = RenderGlyph(font, letter, GlyphSizes[level], layer);
-        Region region = Store(glyph.bitmap);
-        region.bounds =
-            Scaled(RectOf(glyph.left, glyph.top, glyph.bitmap), 1.0F / static_cast<float>(GlyphSizes[level]));
-        return region;
-    });
+    const Key key{&font, letter << 2 | static_cast<std::uint32_t>(layer), level + 1};
+    if (const Region* region = Find(regions_, key)) return *region;
+    if (background_ && ++glyphsAsked_ > GlyphsPerFrame) {
+        if (const Region* standIn = StandIn(key)) return *standIn;
+    }
+    const auto [bitmap, left, top] = RenderGlyph(font, letter, GlyphSizes[level], layer);
+    return Store(key, WithBorder(bitmap), Fractions(left, top, bitmap.width, bitmap.height, GlyphSizes[level]));
 }
 
 const Atlas::Region& Atlas::White() {
-    return Find({}, [&] { return Store(Bitmap(2, 2, {255, 255, 255, 255})); });
+    const Region* region = Find(regions_, Key{});
+    return region ? *region : Store({}, Bitmap(4, 4, {255, 255, 255, 255}));
 }
 
-Atlas::Region Atlas::Store(const Bitmap& bitmap) {
-    if (bitmap.pixels.empty()) return {};
-    const auto spot = packer_.Place(bitmap.width + 2, bitmap.height + 2);
+const Atlas::Region& Atlas::Store(Key key, const Bitmap& bordered, const Rect& bounds) {
+    Region& region = regions_[key] = Upload(bordered);
+    region.bounds = bounds;
+    Region& sharpest = regions_[key.Sharpest()];
+    if (region.uv.width > sharpest.uv.width) sharpest = region;
+    return region;
+}
+
+Atlas::Region Atlas::Upload(const Bitmap& bordered) {
+    if (bordered.pixels.empty()) return {};
+    const auto spot = packer_.Place(bordered.width, bordered.height);
     overflowed_ |= !spot;
     if (!spot) return {};
-    device_.Upload(spot->page, spot->x, spot->y, WithBorder(bitmap));
-    return {spot->page,
-            Scaled(RectOf(spot->x + 1, spot->y + 1, bitmap), 1.0F / static_cast<float>(device_.PageSize()))};
+    const int page = 2 * spot->page + parity_;
+    device_.Upload(page, spot->x, spot->y, bordered);
+    return {page, Fractions(spot->x + 1, spot->y + 1, bordered.width - 2, bordered.height - 2, device_.PageSize())};
 }
 
 }  // namespace lw

@@ -11,7 +11,7 @@ class GraphicsDevice {
 public:
     virtual ~GraphicsDevice() = default;
 
-    /// The sprite's bounds fill the bitmap exactly.
+    /// The sprite's bounds fill the bitmap exactly. Any thread may call this and PageSize.
     virtual Bitmap Rasterize(const Sprite& sprite, int width, int height) = 0;
 
     virtual int PageSize() const = 0;

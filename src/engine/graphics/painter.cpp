@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/assets/asset_library.hpp"
 #include "engine/graphics/atlas.hpp"
 #include "engine/graphics/sprite.hpp"
 
@@ -37,6 +38,16 @@ void Painter::BeginFrame(float density) {
     list_.quads.clear();
     list_.batches.clear();
     clipChanged_ = true;
+}
+
+void Painter::RasterizeInBackground(AssetLibrary<Sprite>& sprites) {
+    std::vector<const Sprite*> all;
+    for (const std::string& name : sprites.Names()) all.push_back(&sprites.Get(name));
+    atlas_->RasterizeInBackground(all);
+}
+
+bool Painter::IsCatchingUp() const {
+    return atlas_->IsCatchingUp();
 }
 
 void Painter::ForgetTextures() {

@@ -9,6 +9,8 @@
 
 namespace lw {
 
+template <class T>
+class AssetLibrary;
 class Atlas;
 class Font;
 class GraphicsDevice;
@@ -37,6 +39,12 @@ public:
     /// Empties the draw list. The density is in screen pixels per canvas pixel.
     void BeginFrame(float density);
     const DrawList& List() const { return list_; }
+
+    /// From now on no frame waits for a sprite: a coarser picture stands in for a moment. Frames then depend on timing.
+    /// The coarse pictures of all the library's sprites are made ahead.
+    void RasterizeInBackground(AssetLibrary<Sprite>& sprites);
+    /// Whether the frame holds stand-ins, so that drawing it again later gives a sharper one.
+    bool IsCatchingUp() const;
 
     /// For when the device has lost its textures.
     void ForgetTextures();

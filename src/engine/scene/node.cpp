@@ -127,12 +127,16 @@ Animator& Node::GetAnimator() {
     return *animator_;
 }
 
+bool Node::IsCulledFrom(const Rect& clip, const Transform& toCanvas, const Rect& bounds) const {
+    return culled && !clip.Overlaps(toCanvas(Widened(bounds, CullMargin)));
+}
+
 void Node::DrawTree(Painter& painter, const Brush& parentBrush, const Rect& parentBounds) {
     if (!visible || alpha <= 0 || scale.x == 0 || scale.y == 0) return;
     Arrange();
     const Frame frame = FrameIn(parentBounds);
     Brush brush{parentBrush.transform * frame.toParent, (parentBrush.color * tint).Faded(alpha)};
-    if (culled && !painter.Clip().Overlaps(brush.transform(Widened(frame.bounds, CullMargin)))) return;
+    if (IsCulledFrom(painter.Clip(), brush.transform, frame.bounds)) return;
     if (animator_) animator_->Apply(brush);
     Restyle(brush);
     Draw(painter, brush, frame.bounds);

@@ -187,6 +187,7 @@ private:
     Frame OwnFrame() const;
     void Adopt(std::unique_ptr<Node> child, const Place& place);
     std::unique_ptr<Node> Detach();
+    bool IsCulledFrom(const Rect& clip, const Transform& toCanvas, const Rect& bounds) const;
     void DrawTree(Painter& painter, const Brush& parentBrush, const Rect& parentBounds);
 
     Stage& stage_;

@@ -16,6 +16,7 @@ std::vector<Node*> Pointer::NodesAt(Vec2 point) const {
     std::vector<Node*> hits;
     stage_.Walk([&](Node& node, const Stage::Sight& sight) {
         if (!node.catchesHits || !sight.clip.Contains(point)) return false;
+        if (node.IsCulledFrom(sight.clip, sight.toCanvas, sight.bounds)) return false;
         if (node.events_ && sight.bounds.Contains(sight.toCanvas.Inverse()(point))) hits.push_back(&node);
         return true;
     });

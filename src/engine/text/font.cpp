@@ -40,13 +40,26 @@ Glyph CroppedAndSmeared(const Glyph& source, int drop) {
     return {std::move(bitmap), source.left + ink.left - 1, source.top + ink.top - 1};
 }
 
+void CutOut(Glyph& outline, const Glyph& face) {
+    const int left = face.left - outline.left;
+    const int top = face.top - outline.top;
+    for (int y = std::max(top, 0); y < std::min(top + face.bitmap.height, outline.bitmap.height); ++y) {
+        for (int x = std::max(left, 0); x < std::min(left + face.bitmap.width, outline.bitmap.width); ++x) {
+            std::uint8_t& alpha = outline.bitmap.At(x, y).a;
+            alpha = static_cast<std::uint8_t>(alpha * (255 - face.bitmap.At(x - left, y - top).a) / 255);
+        }
+    }
+}
+
 }  // namespace
 
 Glyph RenderGlyph(Font& font, char32_t letter, int pixelSize, GlyphLayer layer) {
     const auto pixels = [&](float ems) {
-        return layer == GlyphLayer::Outline ? static_cast<int>(std::lround(ems * static_cast<float>(pixelSize))) : 0;
+        return layer != GlyphLayer::Face ? static_cast<int>(std::lround(ems * static_cast<float>(pixelSize))) : 0;
     };
-    return CroppedAndSmeared(font.Rasterize(letter, pixelSize, pixels(OutlineThickness)), pixels(OutlineDrop));
+    Glyph glyph = CroppedAndSmeared(font.Rasterize(letter, pixelSize, pixels(OutlineThickness)), pixels(OutlineDrop));
+    if (layer == GlyphLayer::HollowOutline) CutOut(glyph, font.Rasterize(letter, pixelSize, 0));
+    return glyph;
 }
 
 }  // namespace lw

@@ -26,7 +26,9 @@ public:
     virtual Glyph Rasterize(char32_t letter, int pixelSize, int stroke) = 0;
 };
 
-enum class GlyphLayer { Face, Outline };
+/// An outline runs on under the face, so that no seam opens between them. A hollow one stops at the face's edge, so
+/// that it does not darken a face that can be seen through.
+enum class GlyphLayer { Face, Outline, HollowOutline };
 
 /// The layer as it is drawn: an outline has its drop shadow. It is cropped to one clear pixel all round.
 Glyph RenderGlyph(Font& font, char32_t letter, int pixelSize, GlyphLayer layer);

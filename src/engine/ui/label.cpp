@@ -4,6 +4,11 @@
 #include "engine/text/font.hpp"
 
 namespace lw {
+namespace {
+
+constexpr float NearlyOpaque = 0.9F;
+
+}  // namespace
 
 Label::Label(Stage& stage, std::string_view text, const TextStyle& style) : Node(stage), style_(style), markup_(text) {}
 
@@ -62,7 +67,8 @@ Color Label::ColorOf(const TextLayout::Run& run) const {
 
 void Label::Draw(Painter& painter, const Brush& brush, const Rect& bounds) {
     const Brush fromCorner{brush.transform * Transform::Of(bounds.At({0, 0})), brush.color};
-    if (style_.outline) DrawLayer(painter, fromCorner, GlyphLayer::Outline);
+    const bool isFaded = brush.color.a * style_.color.a < NearlyOpaque;
+    if (style_.outline) DrawLayer(painter, fromCorner, isFaded ? GlyphLayer::HollowOutline : GlyphLayer::Outline);
     DrawLayer(painter, fromCorner, GlyphLayer::Face);
 }
 

@@ -10,6 +10,10 @@
 namespace lw {
 
 Bitmap RasterizeSvg(const Sprite& sprite, int width, int height) {
+    // SDL shares one record of a pixel format among all surfaces, under a lock that ThreadSanitizer cannot see. Holding
+    // on to it keeps one thread from freeing what another made.
+    [[maybe_unused]] static const SDL_PixelFormat* const Format = SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32);
+
     // SDL only scales evenly, which leaves the last row or column half covered: a seam between tiles. So the size goes
     // into the root element instead, where the last of two equal attributes counts.
     std::string svg = sprite.svg;

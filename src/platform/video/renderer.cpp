@@ -28,6 +28,7 @@ int PageSizeFor(SDL_Renderer* renderer) {
 }
 
 Pixel Premultiplied(Pixel pixel) {
+    if (pixel.a == 255) return pixel;
     const auto channel = [&](int value) { return static_cast<std::uint8_t>((value * pixel.a + 127) / 255); };
     return {channel(pixel.r), channel(pixel.g), channel(pixel.b), pixel.a};
 }
@@ -59,15 +60,15 @@ Bitmap Renderer::Rasterize(const Sprite& sprite, int width, int height) {
 }
 
 SDL_Texture* Renderer::Page(int index) {
-    while (std::ssize(pages_) <= index) {
-        auto page = OwnOrThrow(
+    SdlPtr<SDL_Texture>& page = pages_[index];
+    if (!page) {
+        page = OwnOrThrow(
             SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pageSize_, pageSize_),
             "cannot make a texture");
         SDL_SetTextureScaleMode(page.get(), SDL_ScaleModeLinear);
         SDL_SetTextureBlendMode(page.get(), premultiplies_ ? PremultipliedBlending() : SDL_BLENDMODE_BLEND);
-        pages_.push_back(std::move(page));
     }
-    return pages_[index].get();
+    return page.get();
 }
 
 void Renderer::Upload(int page, int x, int y, const Bitmap& bitmap) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <span>
 
 #include "engine/graphics/draw_list.hpp"
@@ -39,7 +40,7 @@ private:
     int pageSize_;
     /// The software renderer cannot blend premultiplied colours.
     bool premultiplies_;
-    std::vector<SdlPtr<SDL_Texture>> pages_;
+    std::map<int, SdlPtr<SDL_Texture>> pages_;
     std::vector<int> indices_;
     std::vector<Quad> softwareQuads_;
 };

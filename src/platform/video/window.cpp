@@ -55,7 +55,8 @@ Window::Window(const std::string& title, std::optional<PixelSize> size)
     if (before == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
 }
 
-void Window::Show(const Sprite& icon) {
+void Window::Show(const Sprite& icon, AssetLibrary<Sprite>& sprites) {
+    painter_.RasterizeInBackground(sprites);
     Bitmap picture = RasterizeSvg(icon, IconSize, IconSize);
     SDL_SetWindowIcon(window_.get(), SurfaceOver(picture).get());
     SDL_ShowWindow(window_.get());
@@ -70,7 +71,7 @@ void Window::HandleEvents(Stage& stage, std::chrono::milliseconds patience) {
 void Window::Draw(Stage& stage) {
     renderer_.Draw(stage, painter_);
     renderer_.Present();
-    needsRedraw_ = false;
+    needsRedraw_ = painter_.IsCatchingUp();
 }
 
 void Window::Handle(const SDL_Event& event, Stage& stage) {

@@ -15,14 +15,15 @@ public:
     /// Without a size it is a portrait that fits the desktop. It stays hidden until Show. Throws without a display.
     Window(const std::string& title, std::optional<PixelSize> size);
 
-    void Show(const Sprite& icon);
+    /// Also starts to get the sprites ready, on other threads.
+    void Show(const Sprite& icon, AssetLibrary<Sprite>& sprites);
     float CanvasHeight() const { return Viewport(renderer_.OutputSize()).CanvasHeight(); }
 
     /// Handles every event that is waiting. When there is none it sleeps up to `patience` for one.
     void HandleEvents(Stage& stage, std::chrono::milliseconds patience = {});
     void Draw(Stage& stage);
 
-    /// Whether the picture was lost, to a resize or to another window, since it was last drawn.
+    /// Whether the picture was lost, to a resize or to another window, since it was last drawn, or was not yet sharp.
     bool NeedsRedraw() const { return needsRedraw_; }
 
     /// Set by the window's close button, and by an interrupt, a termination or a hang-up.
