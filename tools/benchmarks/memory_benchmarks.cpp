@@ -80,7 +80,13 @@ void EightHours(benchmark::State& state) {
         return HeapKilobytes();
     };
     const double settled = playAnHour();
-    for ([[maybe_unused]] auto _ : state) state.counters["growth_kb"] = playAnHour() - settled;
+    std::string growthByHour;
+    for ([[maybe_unused]] auto _ : state) {
+        const double growth = playAnHour() - settled;
+        state.counters["growth_kb"] = growth;
+        growthByHour += fmt::format("{:+.0f} ", growth);
+    }
+    state.SetLabel(growthByHour);
     state.counters["heap_kb"] = settled;
 }
 BENCHMARK(EightHours)->Iterations(7)->Unit(benchmark::kSecond);

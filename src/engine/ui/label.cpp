@@ -6,7 +6,7 @@
 namespace lw {
 namespace {
 
-constexpr float NearlyOpaque = 0.9F;
+constexpr float NearlyOpaque = 0.98F;
 
 }  // namespace
 
