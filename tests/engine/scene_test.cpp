@@ -76,6 +76,33 @@ TEST_F(SceneTest, AButtonMayDestroyItsOwnParent) {
     EXPECT_EQ(ref.Get(), nullptr);
 }
 
+TEST_F(SceneTest, MovingADestroyedNodeDoesNotBringItBack) {
+    Node& node = canvas.Add();
+    node.Destroy();
+    node.BringToFront();
+    node.SendToBack();
+    node.SetCanvasPosition({1, 1});
+    node.MoveTo(canvas);
+    EXPECT_TRUE(canvas.Children().empty());
+}
+
+TEST(Stage, ANodeThatEndsWithItMayDestroyAnother) {
+    struct Owner : Node {
+        Owner(Stage& stage, Node& other) : Node(stage), owned(other) {}
+        ScopedNode owned;
+    };
+    std::vector<NodeRef> nodes;
+    {
+        TestStage test;
+        for (Node* layer : {&test.stage.Canvas(), &test.stage.Overlay()}) {
+            Node& owned = test.stage.Overlay().Add();
+            nodes.insert(nodes.end(), {NodeRef(&owned), NodeRef(&layer->Add<Owner>({}, owned))});
+            owned.BringToFront();
+        }
+    }
+    EXPECT_THAT(nodes, testing::Each(testing::Property(&NodeRef::Get, nullptr)));
+}
+
 TEST_F(SceneTest, AListScrollsByDragAndWheelWithinItsEndsAndClipsTaps) {
     auto& list = canvas.Add<ScrollView>({.size = {400, 300}});
     Button& first = AddButton(list.Content(), {}, '1');
@@ -113,6 +140,8 @@ TEST_F(SceneTest, RowsAndGridsCloseUpAroundHiddenChildren) {
 
 TEST_F(SceneTest, ATextFieldTakesKeysOnlyWhileItIsEdited) {
     auto& field = canvas.Add<TextField>({.size = {300, 80}}, TextStyle{});
+    std::vector<std::string> told;
+    const Subscription changes = field.changed.Subscribe([&] { told.push_back(field.Value()); });
     stage.textTyped.Emit("no");
     Tap(field);
     stage.textTyped.Emit("1é");
@@ -120,6 +149,7 @@ TEST_F(SceneTest, ATextFieldTakesKeysOnlyWhileItIsEdited) {
     Tap(Vec2{1, 1});
     stage.textTyped.Emit("no");
     EXPECT_EQ(field.Value(), "1");
+    EXPECT_THAT(told, testing::ElementsAre("1é", "1"));
 }
 
 TEST_F(SceneTest, ADropdownListsItsOptionsBelowItself) {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include "engine/signals/property.hpp"
 
@@ -44,6 +45,17 @@ TEST(Signal, CancellingFreesTheCapturesAtOnce) {
     subscriptions += signal.Subscribe([captured] {});
     subscriptions.Clear();
     EXPECT_EQ(captured.use_count(), 1);
+}
+
+TEST(Signal, DoesNotGrowWhenItIsOnlyEverSubscribedToFromWithin) {
+    Signal<> signal;
+    Subscription next;
+    std::function<void()> renew = [&] { next = signal.SubscribeOnce(renew); };
+    renew();
+    const std::size_t before = mallinfo2().uordblks;
+    for (int i = 0; i < 10'000; ++i) signal.Emit();
+    EXPECT_TRUE(next.IsActive());
+    EXPECT_LT(mallinfo2().uordblks, before + 50'000);
 }
 
 TEST(Property, TellsTheHeldValueThenChangesAndForcedValues) {

@@ -36,8 +36,7 @@ Tween TintTo(Node& node, Color tint, float seconds, Ease ease = Ease::OutQuad);
 
 /// Tweens and calls on one time line:
 ///
-///     motion_ = Sequence().Then(FadeTo(panel, 1, 0.3F)).With(ScaleTo(panel, 1,
-///     0.3F)).Wait(1).Call(done).Play(scheduler);
+///     motion_ = Sequence().Then(FadeTo(panel, 1, 0.3F)).With(ScaleTo(panel, 1, 0.3F)).Call(done).Play(scheduler);
 ///
 /// Steps run in order of time, also when one frame passes several. A call may cancel its own sequence.
 class Sequence {

@@ -32,6 +32,8 @@ Node::Node(Stage& stage) : stage_(stage) {}
 Node::~Node() {
     subscriptions.Clear();
     if (self_) *self_ = nullptr;
+    // A child may destroy a sibling as it ends, which must not take that one out of a list that is ending too.
+    for (const auto& child : children_) child->parent_ = nullptr;
 }
 
 void Node::Adopt(std::unique_ptr<Node> child, const Place& place) {
@@ -62,16 +64,18 @@ void Node::Destroy() {
 }
 
 void Node::MoveTo(Node& newParent) {
+    if (!parent_) return;
     auto self = Detach();
     newParent.children_.push_back(std::move(self));
     parent_ = &newParent;
 }
 
 void Node::BringToFront() {
-    MoveTo(*parent_);
+    if (parent_) MoveTo(*parent_);
 }
 
 void Node::SendToBack() {
+    if (!parent_) return;
     BringToFront();
     std::ranges::rotate(parent_->children_, parent_->children_.end() - 1);
 }
@@ -102,7 +106,7 @@ Transform Node::ToCanvas() const {
 }
 
 void Node::SetCanvasPosition(Vec2 point) {
-    position += parent_->ToCanvas().Inverse()(point) - OwnFrame().toParent.origin;
+    if (parent_) position += parent_->ToCanvas().Inverse()(point) - OwnFrame().toParent.origin;
 }
 
 bool Node::IsShown() const {

@@ -108,7 +108,7 @@ public:
         return added;
     }
 
-    /// The node vanishes at once and is deleted at the end of the frame.
+    /// The node vanishes at once and is deleted at the end of the frame. Moving it meanwhile does nothing.
     void Destroy();
     void MoveTo(Node& newParent);
     void BringToFront();

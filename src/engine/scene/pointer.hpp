@@ -19,8 +19,6 @@ public:
     /// Positive notches scroll towards the top.
     void Wheel(Vec2 point, float notches);
 
-    bool IsDown() const { return down_; }
-
     /// Every node that catches the finger at this point, topmost first.
     std::vector<Node*> NodesAt(Vec2 point) const;
     Node* TopmostAt(Vec2 point) const;

@@ -13,7 +13,9 @@ Stage::Stage(Scheduler& time, Assets& library)
     SetHeight(DefaultHeight);
 }
 
+// The layers go first, because a node that ends may still destroy another.
 Stage::~Stage() {
+    for (Node* layer : {&lens_, &canvas_, &overlay_}) layer->Destroy();
     DeleteDestroyedNodes();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <functional>
 #include <memory>
@@ -39,11 +40,7 @@ public:
     }
 
     bool HasSubscribers() const {
-        if (!slots_) return false;
-        for (const auto& slot : slots_->items) {
-            if (slot->IsActive()) return true;
-        }
-        return false;
+        return slots_ && std::ranges::any_of(slots_->items, [](const auto& slot) { return slot->IsActive(); });
     }
 
 private:
@@ -66,19 +63,24 @@ private:
     };
 
     struct Slots {
+        /// Forgets the slots that have ended, or has that done when the emission is over.
         void Sweep() {
-            if (emitting == 0) std::erase_if(items, [](const auto& slot) { return !slot->IsActive(); });
+            sweepDue = emitting > 0;
+            if (!sweepDue) std::erase_if(items, [](const auto& slot) { return !slot->IsActive(); });
         }
 
         std::vector<std::shared_ptr<Slot>> items;
         int emitting = 0;
+        bool sweepDue = false;
         bool orphaned = false;
     };
 
     /// Keeps the slots alive and in their places while they are being called.
     struct Emission {
         explicit Emission(std::shared_ptr<Slots> held) : slots(std::move(held)) { ++slots->emitting; }
-        ~Emission() { --slots->emitting; }
+        ~Emission() {
+            if (--slots->emitting == 0 && slots->sweepDue) slots->Sweep();
+        }
         std::shared_ptr<Slots> slots;
     };
 

@@ -33,7 +33,6 @@ public:
 
     /// At zero, game time and every timer stand still.
     void SetTimeScale(float scale) { timeScale_ = scale; }
-    float TimeScale() const { return timeScale_; }
 
     /// The callback takes the frame's game seconds, or nothing.
     Subscription EveryFrame(auto callback) { return frame_.Subscribe(std::move(callback)); }

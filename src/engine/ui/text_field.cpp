@@ -5,9 +5,10 @@ namespace {
 
 constexpr std::size_t MaxBytes = 24;
 
-void DropLastCharacter(std::string& text) {
+std::string WithoutLastCharacter(std::string text) {
     while (!text.empty() && (text.back() & 0xC0) == 0x80) text.pop_back();
     if (!text.empty()) text.pop_back();
+    return text;
 }
 
 }  // namespace
@@ -48,8 +49,7 @@ void TextField::EndEditing() {
 
 void TextField::Press(EditKey key) {
     if (key == EditKey::Enter) return EndEditing();
-    DropLastCharacter(value_);
-    SetValue(value_);
+    SetValue(WithoutLastCharacter(value_));
 }
 
 }  // namespace lw
