@@ -11,7 +11,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path PathInEnvironment(const char* variable) {
-    const char* value = std::getenv(variable);
+    const char* value = std::getenv(variable);  // NOLINT(concurrency-mt-unsafe): the game never sets a variable.
     return value ? value : "";
 }
 

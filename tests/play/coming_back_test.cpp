@@ -116,13 +116,13 @@ TEST_F(ComingBack, WritesThatFailedAtTheFocusLossAreMadeUpForAtTheCloseAndTheAbs
     StartAs();
     driver.disk.FailEvery(FaultyFileSystem::Operation::Write);
     Player().IncrementRocketCoins(77);
-    const int uranium = Player().RocketCoins().Get();
+    const int uranium = Uranium();
     Game().prefs.SaveX2ForeverPurchased();
     driver.Game().SetFocus(false);
     driver.disk.Heal();
     driver.clock.Advance(std::chrono::hours(1));
     ComeBackAfter(0);
-    EXPECT_EQ(Player().RocketCoins().Get(), uranium);
+    EXPECT_EQ(Uranium(), uranium);
     EXPECT_TRUE(Game().prefs.IsX2ForeverPurchased());
     EXPECT_NEAR(Main().mining.LastTimeSkip(), Hour, 5);
 }
@@ -169,11 +169,11 @@ TEST_F(ComingBack, TheStartPopupsComeOneAtATimeHoweverOftenThePlayerIsWelcomed) 
 
     ComeBackAfter(48 * Hour);
     LeaveTheWindowFor(200);
-    EXPECT_EQ(Player().RocketCoins().Get(), 0);
+    EXPECT_EQ(Uranium(), 0);
     EXPECT_THAT(CloseEveryPopup(), ElementsAre("welcomeBackPopup", "welcomeBackPopup", "successPurchasePopup",
                                                "rateUsPopup", "thisMonthOfferScreen", "blackHoleIncubatorPopup",
                                                "eggIncubatorPopup", "eventStartedPopup"));
-    EXPECT_EQ(Player().RocketCoins().Get(), 400);
+    EXPECT_EQ(Uranium(), 400);
     EXPECT_THAT(Player().GetEggsToOpen(), IsEmpty());
 }
 
@@ -261,7 +261,7 @@ TEST_F(ComingBack, EitherButtonPaysTheInterstitialsGiftOnce) {
     std::set<int> uraniumGifts;
     for (int showing = 0; showing < 150; ++showing) {
         const LargeNumber cash = State().Money();
-        const int uranium = Player().RocketCoins().Get();
+        const int uranium = Uranium();
         Main().hub.ShowInterstitialRewardPopup();
         Wait(0.4);
         const std::string shown = TextOf("amount");
@@ -270,7 +270,7 @@ TEST_F(ComingBack, EitherButtonPaysTheInterstitialsGiftOnce) {
         Tap(button);
         driver.Tap(button);
         Wait(0.3);
-        const int gained = Player().RocketCoins().Get() - uranium;
+        const int gained = Uranium() - uranium;
         uraniumGifts.insert(gained);
         ASSERT_EQ(shown, gained > 0 ? std::to_string(gained) : Utils::LNToString(perSecond));
         ASSERT_NEAR(CashGainedSince(cash, perSecond), gained > 0 ? 0 : 1, 1e-6);
@@ -289,7 +289,7 @@ TEST_F(ComingBack, TheGiftSurvivesAClosingPopupAForcedCloseAndAQuit) {
     Main().hub.CloseCurrentScreen();
     EXPECT_TRUE(IsVisible("amount"));
     ComeBackAfter(0);
-    EXPECT_NE(State().Money() > cash, Player().RocketCoins().Get() > 0);
+    EXPECT_NE(State().Money() > cash, Uranium() > 0);
 }
 
 TEST_F(ComingBack, TheGiftIsPaidWhenTheSceneEndsBeneathIt) {
@@ -300,7 +300,7 @@ TEST_F(ComingBack, TheGiftIsPaidWhenTheSceneEndsBeneathIt) {
     Wait(0.4);
     Game().locationSwitcher.SwitchTo(LocationType::Earth);
     Wait(2);
-    EXPECT_NE(State().Money() > cash, Player().RocketCoins().Get() > 0);
+    EXPECT_NE(State().Money() > cash, Uranium() > 0);
 }
 
 TEST_F(ComingBack, AnInfoPopupRunsItsActionOnceByTheButtonOrTheBackground) {

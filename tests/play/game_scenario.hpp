@@ -35,6 +35,7 @@ protected:
     const Services& Game();
     PlayerData& Player() { return Game().player; }
     GameState& State() { return Player().CurrentState(); }
+    int Uranium() { return Player().RocketCoins().Get(); }
     HouseAdProvider& AdProvider();
 
     /// How often this run of the game has played the sound of that name.

@@ -28,7 +28,6 @@ protected:
     void StartOnTheMoon();
 
     LocationType Location() { return Player().CurrentLocation(); }
-    int Uranium() { return Player().RocketCoins().Get(); }
     int TasksDone();
 
     /// Runs the steps over and over from the present save, each time with the power cut one file operation later,

@@ -9,7 +9,6 @@ class ShopScenario : public GameScenario {
 protected:
     using GameScenario::GameScenario;
 
-    int Uranium() { return Player().RocketCoins().Get(); }
     LargeNumber Income() { return Main().controller.CalculateIdleCashValue(); }
     static double Ratio(LargeNumber amount, LargeNumber unit) { return (amount / unit).TryParseToDouble(); }
 

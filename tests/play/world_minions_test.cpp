@@ -113,7 +113,7 @@ TEST_F(WorldMinions, TapsFindUraniumFiveTimesADay) {
     Wait(4);
     int found = 0;
     for (const auto& event : Reported("got_uranium")) found += std::stoi(event.at("amount").get<std::string>());
-    EXPECT_EQ(Player().RocketCoins().Get(), found);
+    EXPECT_EQ(Uranium(), found);
 }
 
 }  // namespace

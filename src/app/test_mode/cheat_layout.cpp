@@ -17,6 +17,7 @@ constexpr Color Problem = Color::Rgb(0xC22F4C);
 
 std::vector<std::string> ThemeNames() {
     std::vector<std::string> names;
+    names.reserve(IndexOf(MinionTheme::Moon));
     for (int theme = 0; theme < IndexOf(MinionTheme::Moon); ++theme)
         names.emplace_back(NameOf(static_cast<MinionTheme>(theme)));
     return names;
@@ -36,7 +37,7 @@ Dropdown& AddThemeRow(Node& body, const AssetsProvider& art) {
 
 TextField* AddChanceField(Node& row, const AssetsProvider& art, RarityType rarity, const std::string& prefix) {
     auto& column = row.Add<Column>({}, 12);
-    auto& card = column.Add<Image>({.size = {204, 268}}, InRarity("ui/card", rarity));
+    auto& card = column.Add<Image>({.size = {204, 268}}, AssetsProvider::InRarity("ui/card", rarity));
     card.Add<Image>({.at = {0, 104}, .size = {164, 164}, .anchor = Anchors::Top}, art.MinionIcons()[IndexOf(rarity)]);
     card.Add<Label>({.at = {0, -46}, .size = {170, 48}, .anchor = Anchors::Bottom}, NameOf(rarity),
                     Theme::Tag.Sized(32));

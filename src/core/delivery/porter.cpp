@@ -51,9 +51,11 @@ void Porter::DeliverOfflineMoney(int seconds, std::span<const BoosterHistoryEntr
     if (seconds <= 0) return;
     Property<float>& budget = state_.simulatedTime;
     budget.Set(static_cast<float>(seconds));
-    for (float step = machine_.TimeNeeded(); step < budget.Get(); step = machine_.TimeNeeded()) {
+    float step = machine_.TimeNeeded();
+    while (step < budget.Get()) {
         budget.Set(budget.Get() - step);
         if (!machine_.Update(step)) return SwapOfflineReceiverPorter(seconds, boosterHistory);
+        step = machine_.TimeNeeded();
     }
     // The step that uses up the time is already played online: views follow it, and an unloading pays as usual.
     const float rest = budget.Get();

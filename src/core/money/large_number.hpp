@@ -23,7 +23,8 @@ struct LargeNumber {
     LargeNumber(double value) : LargeNumber(value, 0) {}
     LargeNumber(double value, std::int64_t thousands) : coefficient(value), magnitude(static_cast<int>(thousands)) {
         const double size = std::abs(value);
-        if (!(size >= 1 && size < 1000 && magnitude == thousands)) *this = Fix(value, thousands);
+        const bool isNormal = size >= 1 && size < 1000 && magnitude == thousands;
+        if (!isNormal) *this = Fix(value, thousands);
     }
 
     static LargeNumber Fix(double value, std::int64_t thousands);

@@ -45,7 +45,7 @@ void GameState::IncrementBuildRocketProgress(int percents) {
 }
 
 LargeNumber GameState::GetToolMultiplier() const {
-    return LargeNumber(GlobalConstant::ToolMultipliers.at(currentToolType.Get()));
+    return GlobalConstant::ToolMultipliers.at(currentToolType.Get());
 }
 
 void GameState::TryIncrementToolInfo(int seconds, UtcTime now) {

@@ -1,6 +1,7 @@
 #include "core/state/rarity_data.hpp"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 #include "core/state/game_state.hpp"
@@ -18,10 +19,10 @@ RarityType EggForDraw(float draw) {
 
 RarityType CardForDraw(RarityType egg, float draw) {
     // A row for each egg, from its likeliest card to its least likely.
-    constexpr RarityType cards[4][4] = {{Common, Rare, Epic, Epic},
-                                        {Rare, Common, Epic, Legendary},
-                                        {Epic, Rare, Legendary, Common},
-                                        {Legendary, Epic, Rare, Rare}};
+    constexpr std::array<std::array<RarityType, 4>, 4> cards{{{Common, Rare, Epic, Epic},
+                                                              {Rare, Common, Epic, Legendary},
+                                                              {Epic, Rare, Legendary, Common},
+                                                              {Legendary, Epic, Rare, Rare}}};
     return egg >= Common && egg <= Legendary ? cards[IndexOf(egg)][IndexOf(EggForDraw(draw))] : Common;
 }
 

@@ -24,6 +24,11 @@ public:
     /// Replaces what is playing and what is queued, starting `from` seconds in. Played once, it holds its last pose.
     void Play(std::string_view animation, Repeat repeat = Repeat::Loop, float from = 0);
 
+    /// Loops from that share of the way through, so that figures side by side are out of step.
+    void LoopFrom(std::string_view animation, float share) {
+        Play(animation, Repeat::Loop, share * DurationOf(animation));
+    }
+
     /// Plays `delay` seconds after the animation before it began, or by default when that one has run through once.
     void Queue(std::string_view animation, Repeat repeat = Repeat::Loop, std::optional<float> delay = {});
 

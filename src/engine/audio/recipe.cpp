@@ -38,7 +38,7 @@ public:
     template <class Enum>
     Enum Choice(const char* name, Names names) const {
         const std::string chosen = json_.value(name, std::string(*names.begin()));
-        const auto found = std::ranges::find(names, chosen);
+        const auto* found = std::ranges::find(names, chosen);
         if (found == names.end()) throw Fault(name, fmt::format("cannot be \"{}\"", chosen));
         return static_cast<Enum>(found - names.begin());
     }

@@ -72,12 +72,11 @@ void Diffuse(Samples& samples, std::size_t delay) {
 }
 
 /// Each side hears a slightly different room, which is what makes the result wide.
-void AddReverb(Samples& samples, float amount, std::size_t side) {
-    Samples wet(samples.size());
-    for (const std::size_t delay : {1051, 1249, 1453, 1637, 1867, 2053})
-        AddReflections(wet, samples, delay + 38 * side);
+void AddReverb(Samples& mix, float amount, std::size_t side) {
+    Samples wet(mix.size());
+    for (const std::size_t delay : {1051, 1249, 1453, 1637, 1867, 2053}) AddReflections(wet, mix, delay + 38 * side);
     for (const std::size_t delay : {479, 293, 127}) Diffuse(wet, delay + 14 * side);
-    AddAt(samples, 0, wet, amount / 4);
+    AddAt(mix, 0, wet, amount / 4);
 }
 
 void RemoveOffset(Samples& samples) {

@@ -11,6 +11,7 @@ namespace {
 
 Pixel Premultiplied(Color color) {
     const float alpha = Clamp01(color.a) * 255;
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is too slow for every quad.
     const auto channel = [alpha](float value) { return static_cast<std::uint8_t>(Clamp01(value) * alpha + 0.5F); };
     return {channel(color.r), channel(color.g), channel(color.b), channel(1)};
 }
@@ -80,7 +81,8 @@ void Painter::DrawSector(const Sprite& sprite, const Rect& target, float share, 
         return Vertex{ToScreen(brush)(target.At(at)), Premultiplied(brush.color), region.uv.At(at)};
     };
     constexpr float Eighth = 0.125F;
-    for (float from = 0; from < Clamp01(share); from += Eighth) {
+    for (int eighths = 0; static_cast<float>(eighths) * Eighth < Clamp01(share); ++eighths) {
+        const float from = static_cast<float>(eighths) * Eighth;
         const Vertex end = vertex(OnUnitSquare(std::min(from + Eighth, share)));
         AddQuad(region.page, {vertex({0.5F, 0.5F}), vertex(OnUnitSquare(from)), end, end});
     }

@@ -76,7 +76,7 @@ void Pointer::Cancel() {
     EndDrag();
 }
 
-void Pointer::Wheel(Vec2 point, float notches) {
+void Pointer::Wheel(Vec2 point, float notches) const {
     if (Node* node = NearestListening(TopmostAt(point), &PointerEvents::scrolled)) {
         node->Events().scrolled.Emit({0, notches * PixelsPerNotch});
     }

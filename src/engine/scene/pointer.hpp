@@ -17,7 +17,7 @@ public:
     /// Ends the press or drag without a tap.
     void Cancel();
     /// Positive notches scroll towards the top.
-    void Wheel(Vec2 point, float notches);
+    void Wheel(Vec2 point, float notches) const;
 
     /// Every node that catches the finger at this point, topmost first.
     std::vector<Node*> NodesAt(Vec2 point) const;

@@ -25,6 +25,7 @@ struct Until {
 /// arguments by value, never as a capturing lambda: captures would be gone after the first wait.
 class [[nodiscard]] Routine {
 public:
+    // NOLINTBEGIN(readability-convert-member-functions-to-static): the compiler calls these on the promise.
     struct promise_type {
         struct Pause : std::suspend_always {
             bool await_ready() const noexcept { return over; }
@@ -51,6 +52,7 @@ public:
         double secondsLeft = 0;
         std::function<bool()> condition;
     };
+    // NOLINTEND(readability-convert-member-functions-to-static)
 
     Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
     Routine& operator=(Routine&&) = delete;

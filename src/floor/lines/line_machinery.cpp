@@ -37,7 +37,7 @@ LineMachinery::LineMachinery(Stage& stage, const Services& services)
                    &basketMinions_.Add<MinionSkins>({.at = {-22, 2}, .scale = 0.52F, .rotation = -8}, services)};
     for (MinionSkins* minion : passengers_) minion->PlayIdle();
     ChangeMinionsType();
-    worker_.Play("idle", Rig::Repeat::Loop, services.random.Value() * worker_.DurationOf("idle"));
+    worker_.LoopFrom("idle", services.random.Value());
 }
 
 void LineMachinery::SetMilestone(int milestone) {

@@ -1,10 +1,10 @@
 #include "floor/managers/manager_popup_layout.hpp"
 
-#include "engine/animation/particles.hpp"
 #include "engine/animation/rig.hpp"
 #include "floor/managers/manager_presenter.hpp"
 #include "screens/tutorial/tutor_arrow.hpp"
 #include "shell/assets/assets_provider.hpp"
+#include "shell/widgets/moving_pictures.hpp"
 #include "shell/widgets/popup_frame.hpp"
 
 namespace lw {
@@ -14,7 +14,7 @@ namespace {
 Node* AddPicture(Node& body, const AssetsProvider& art, const std::string& name, ManagerType type, Tone tone,
                  std::string_view leftIcon, std::string_view rightIcon) {
     auto& showcase = body.Add<Showcase>({.name = name}, "", tone);
-    showcase.Add<Particles>({}, "twinkle").Play();
+    AddTwinkle(showcase);
     showcase.Add<Medal>({.at = {-310, 0}, .scale = 1.3F}, Tone::Gold, art.Sprite(leftIcon));
     showcase.Add<Medal>({.at = {310, 0}, .scale = 1.3F}, Tone::Green, art.Sprite(rightIcon));
     showcase.Add<Rig>({.at = {-14, 196}, .scale = 1.75F}, art.Rig(ManagerRig(type)), "idle");

@@ -40,8 +40,8 @@ ManagerPopupPresenter::ManagerPopupPresenter(const Services& services, MainScree
       screen_(hub.managerPopup),
       view_(BuildManagerPopupLayout(screen_.Root(), services.art)) {
     subscriptions_ += screen_.OnShowCallback.Subscribe([this](const ManagerInfo& info) { Show(info); });
-    subscriptions_ += screen_.BackgroundTapped().Subscribe([this] { screen_.OnClose(); });
-    subscriptions_ += view_.cancelButton.clicked.Subscribe([this] { Cancel(); });
+    subscriptions_ += screen_.CloseOnBackgroundTap();
+    subscriptions_ += view_.cancelButton.clicked.Subscribe([this] { screen_.CloseWithInterstitial(services_.ads); });
     subscriptions_ += view_.hireButton.clicked.Subscribe([this] { Hire(); });
     subscriptions_ += state_.playerMoney.Subscribe([this] { CheckButton(); });
 }
@@ -89,11 +89,6 @@ void ManagerPopupPresenter::AdvanceTutorial(ManagerType hired) {
     state_.tutorialStep.Force(hire.nextStep);
     if (state_.IsTutorialFinished()) services_.reporter.ReportEvent(EventKeys::finished_tutorial);
     services_.player.SaveCurrentData();
-}
-
-void ManagerPopupPresenter::Cancel() {
-    screen_.OnClose();
-    services_.ads.ShowInterstitialWithReward(EventKeys::popup_closed);
 }
 
 }  // namespace lw

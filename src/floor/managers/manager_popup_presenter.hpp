@@ -22,7 +22,6 @@ private:
     void Show(const ManagerInfo& info);
     void CheckButton();
     void Hire();
-    void Cancel();
     void AdvanceTutorial(ManagerType hired);
 
     const Services& services_;

@@ -26,7 +26,7 @@ ManagerPresenter::ManagerPresenter(Stage& stage, const Services& services, MainS
       hired_(Add<Rig>({.anchor = Anchors::Bottom, .visible = false}, services.art.Rig(ManagerRig(type)))),
       confetti_(Add<Particles>({.anchor = Anchors::Center, .scale = 0.6F}, "confetti")) {
     size = {210, 240};
-    hired_.Play("idle", Rig::Repeat::Loop, services.random.Value() * hired_.DurationOf("idle"));
+    hired_.LoopFrom("idle", services.random.Value());
     subscriptions += Events().tapped.Subscribe([this] { SimulateClick(); });
 }
 

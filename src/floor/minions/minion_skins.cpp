@@ -7,6 +7,7 @@
 #include "core/state/rarity_data.hpp"
 #include "engine/animation/particles.hpp"
 #include "engine/base/random.hpp"
+#include "shell/assets/assets_provider.hpp"
 #include "shell/services.hpp"
 
 namespace lw {
@@ -16,10 +17,9 @@ constexpr Vec2 ToolHead{66, -70};
 
 std::string RigName(MinionTheme theme, RarityType rarity) {
     static constexpr std::array Themes{"earth", "themed", "vostrel", "kelmor", "pibbet", "quillon", "moon"};
-    static constexpr std::array Rarities{"common", "rare", "epic", "legendary"};
     const auto themeIndex = static_cast<std::size_t>(theme);
     if (themeIndex >= Themes.size()) return RigName(MinionTheme::Earth, RarityType::Common);
-    return fmt::format("minions/{}-{}", Themes[themeIndex], Rarities.at(static_cast<std::size_t>(rarity)));
+    return AssetsProvider::InRarity(fmt::format("minions/{}", Themes[themeIndex]), rarity);
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ Rig& MinionSkins::ChangeMinionType() {
 
 void MinionSkins::PlayIdle() {
     const std::string_view animation = services_.random.Range(2, 4) == 2 ? "skin_2" : "skin_3";
-    skeleton.Play(animation, Rig::Repeat::Loop, services_.random.Value() * skeleton.DurationOf(animation));
+    skeleton.LoopFrom(animation, services_.random.Value());
 }
 
 void MinionSkins::SetTool(int tool) {

@@ -2,12 +2,12 @@
 
 #include <fmt/core.h>
 
-#include "engine/animation/animator.hpp"
 #include "engine/animation/particles.hpp"
 #include "floor/floor_geometry.hpp"
 #include "floor/rocket/rocket_site_geometry.hpp"
 #include "shell/assets/assets_provider.hpp"
 #include "shell/widgets/kit.hpp"
+#include "shell/widgets/moving_pictures.hpp"
 
 namespace lw {
 namespace {
@@ -21,13 +21,12 @@ Node& AddSitePlane(Node& area) {
 
 Node& AddCrane(Node& plane, const AssetsProvider& art) {
     plane.Add<Image>({.at = {226, 0}, .scale = 0.93F}, art.Sprite("rocket/crane"));
-    auto& load = plane.Add<Image>({.at = {128, -528}}, art.Sprite("rocket/crane-load"));
-    load.GetAnimator().Play("sway");
-    return load;
+    return AddMoving(plane, {.at = {128, -528}}, art.Sprite("rocket/crane-load"), "sway");
 }
 
 std::vector<Node*> AddScaffolds(Node& plane, const AssetsProvider& art) {
     std::vector<Node*> scaffolds;
+    scaffolds.reserve(ScaffoldCount);
     for (int i = 0; i < ScaffoldCount; ++i) {
         scaffolds.push_back(&plane.Add<Image>({}, art.Sprite(fmt::format("rocket/scaffold-{}", i))));
     }
@@ -54,7 +53,7 @@ Node& AddGlory(Node& area) {
                                   .pivot = Pivots::TopLeft});
     aboveGround.clipsChildren = true;
     Node& glory = AddSitePlane(aboveGround.Add({.at = {0, -FloorGeometry::TopY}})).Add({.visible = false});
-    glory.Add<Image>({.scale = 4.2F, .tint = Theme::LightGold}, "fx/rays").GetAnimator().Play("turn");
+    AddMoving(glory, {.scale = 4.2F, .tint = Theme::LightGold}, "fx/rays", "turn");
     glory.Add<Image>({.scale = 3.4F}, "fx/glow");
     return glory;
 }

@@ -23,6 +23,7 @@ std::optional<std::filesystem::path> FindProgram(std::string_view name, std::str
 
 std::optional<pid_t> Spawn(std::vector<std::string> command) {
     std::vector<char*> argv;
+    argv.reserve(command.size() + 1);
     for (std::string& word : command) argv.push_back(word.data());
     argv.push_back(nullptr);
 
@@ -43,7 +44,7 @@ ProgramLauncher::ProgramLauncher(std::string_view name, std::string_view searchP
     : program_(FindProgram(name, searchPath)) {}
 
 std::string ProgramLauncher::SystemSearchPath() {
-    const char* path = std::getenv("PATH");
+    const char* path = std::getenv("PATH");  // NOLINT(concurrency-mt-unsafe): the game never sets a variable.
     return path ? path : "/usr/bin:/bin";
 }
 

@@ -66,7 +66,7 @@ bool CurlConnectivityProbe::HasInternetConnection() {
 }
 
 void CurlConnectivityProbe::StartRequest() {
-    request_ = std::jthread([this](std::stop_token stop) {
+    request_ = std::jthread([this](const std::stop_token& stop) {
         isConnected_ = IsAnswered(endpoint_, stop);
         isAsking_ = false;
     });

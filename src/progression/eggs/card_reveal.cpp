@@ -59,7 +59,7 @@ void CardReveal::Play(const CardGrant& grant) {
 
 void CardReveal::ConfigureViews(const CardGrant& grant) {
     const WorkerSlotData& worker = *grant.worker;
-    view_.workerImage.SetSprite(services_.art.MinionIcons().at(IndexOf(worker.type)));
+    view_.workerImage.SetSprite(services_.art.MinionIcon(worker.type));
     view_.cardsImage.SetSprite(CardSprite(worker.type));
     view_.cardsAmountText.SetText(fmt::format("x{}", grant.cards));
     ShowLevel(view_.levelText, worker, ColorOf(worker.type));

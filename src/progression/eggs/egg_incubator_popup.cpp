@@ -7,7 +7,6 @@
 #include "core/state/global_constant.hpp"
 #include "core/state/progress_records.hpp"
 #include "screens/navigation/main_screen_navigation_system.hpp"
-#include "shell/ads/ads_manager.hpp"
 #include "shell/analytics/event_reporter.hpp"
 #include "shell/services.hpp"
 #include "shell/sound/sounds_manager.hpp"
@@ -33,7 +32,7 @@ EggIncubatorPopup::EggIncubatorPopup(const Services& services, MainScreenNavigat
     subscriptions_ += screen_.OnShowCallback.Subscribe([this](RarityType egg) { OnShow(egg); });
     subscriptions_ += screen_.OnHideCallback.Subscribe([this] { StopAnimations(); });
     subscriptions_ += view_.mainButton.clicked.Subscribe([this] { ViewWorker(); });
-    subscriptions_ += view_.closeButton.clicked.Subscribe([this] { Close(); });
+    subscriptions_ += view_.closeButton.clicked.Subscribe([this] { screen_.CloseWithInterstitial(services_.ads); });
 }
 
 void EggIncubatorPopup::OnShow(RarityType egg) {
@@ -77,11 +76,6 @@ void EggIncubatorPopup::ViewWorker() {
     services_.sounds.PlaySound(SoundEffectKey::buttop_tap);
     hub_.ShowWorkerDetailsPopup(*worker_);
     screen_.OnClose();
-}
-
-void EggIncubatorPopup::Close() {
-    screen_.OnClose();
-    services_.ads.ShowInterstitialWithReward(EventKeys::popup_closed);
 }
 
 }  // namespace lw

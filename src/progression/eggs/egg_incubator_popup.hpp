@@ -18,7 +18,6 @@ private:
     void PlayAppearAnimation();
     void StopAnimations();
     void ViewWorker();
-    void Close();
 
     const Services& services_;
     MainScreenNavigationSystem& hub_;

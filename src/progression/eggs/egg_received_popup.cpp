@@ -19,7 +19,7 @@ EggReceivedPopup::EggReceivedPopup(const Services& services, MainScreenNavigatio
 void EggReceivedPopup::OnShow(RarityType egg) {
     egg_ = egg;
     view_.showcase.SetTone(ToneOf(egg));
-    view_.eggImage.SetSprite(services_.art.EggIcons().eggs.at(IndexOf(egg)));
+    view_.eggImage.SetSprite(services_.art.EggIcon(egg));
     view_.openNowButton.interactable = true;
 }
 

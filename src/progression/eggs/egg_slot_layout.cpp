@@ -2,9 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "engine/animation/animator.hpp"
-#include "engine/animation/particles.hpp"
 #include "shell/assets/assets_provider.hpp"
+#include "shell/widgets/moving_pictures.hpp"
 
 namespace lw {
 namespace {
@@ -24,15 +23,15 @@ Node& AddEmptyLook(Node& slot, const AssetsProvider& art) {
     look.Add<Label>({.at = HeadingAt, .size = TextRoom}, "Empty", Theme::Tag.Colored(Theme::LightBlue));
     look.Add<Image>({.at = NestAt}, art.Sprite("eggs/nest-back"));
     look.Add<Image>({.at = NestAt}, art.EggIcons().foreground);
-    look.Add<Image>({.at = EggAt + Vec2{0, -46}, .scale = 0.9F}, "icons/question").GetAnimator().Play("float");
+    AddMoving(look, {.at = EggAt + Vec2{0, -46}, .scale = 0.9F}, "icons/question", "float");
     look.Add<Label>({.at = TimeAt, .size = TextRoom}, "Random egg", Theme::Tag.Sized(32));
     return look;
 }
 
 Node& AddShine(Node& look) {
     auto& shine = look.Add({.at = EggAt});
-    shine.Add<Image>({}, "fx/rays").GetAnimator().Play("turn");
-    shine.Add<Particles>({.scale = 0.55F}, "twinkle").Play();
+    AddMoving(shine, {}, "fx/rays", "turn");
+    AddTwinkle(shine, {.scale = 0.55F});
     return shine;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/animation/tween.hpp"
 #include "engine/scene/stage.hpp"
 #include "shell/assets/assets_provider.hpp"
+#include "shell/widgets/moving_pictures.hpp"
 
 namespace lw {
 namespace {
@@ -34,9 +35,9 @@ Hatchery::Hatchery(Stage& stage, const AssetsProvider& art, Kind kind, Framing c
 
 Node& Hatchery::AddRays(Vec2 at) {
     auto& rays = Add({.at = at});
-    rays.Add<Image>({.scale = 4}, "fx/glow").GetAnimator().Play("beckon");
-    rays.Add<Image>({.scale = 2.7F}, "fx/rays").GetAnimator().Play("turn");
-    rays.Add<Particles>({.scale = 1.4F}, "twinkle").Play();
+    AddMoving(rays, {.scale = 4}, "fx/glow", "beckon");
+    AddMoving(rays, {.scale = 2.7F}, "fx/rays", "turn");
+    AddTwinkle(rays, {.scale = 1.4F});
     return rays;
 }
 
@@ -84,7 +85,7 @@ void Hatchery::Hatch(RarityType egg, Color light) {
 void Hatchery::Reset(RarityType egg, Color light) {
     position = closeUp_.at;
     SetScale(closeUp_.scale);
-    shell_ = art_.EggIcons().eggs.at(IndexOf(egg));
+    shell_ = art_.EggIcon(egg);
     bottom_->SetSprite(shell_);
     top_->SetSprite({});
     cracks_->SetSprite({});

@@ -3,6 +3,7 @@
 #include "core/state/global_constant.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/animation/particles.hpp"
+#include "shell/widgets/moving_pictures.hpp"
 #include "shell/widgets/onlookers.hpp"
 #include "shell/widgets/popup_frame.hpp"
 
@@ -25,7 +26,7 @@ public:
 
 Showcase& AddNightSky(Node& body, float height) {
     auto& showcase = body.Add<Showcase>({.size = {Theme::ContentWidth, height}}, "heroes/moon-event", Tone::Night);
-    showcase.Add<Particles>({.anchor = Anchors::Center, .scale = height / 400}, "twinkle").Play();
+    AddTwinkle(showcase, {.anchor = Anchors::Center, .scale = height / 400});
     return showcase;
 }
 
@@ -99,9 +100,7 @@ EventTaskPanelLayout BuildEventTaskPanelLayout(Node& hud) {
                                          .pivot = Pivots::Top,
                                          .scale = 0.84F},
                                         Tone::Purple);
-    button.Add<Image>({.at = {58, -8}, .size = {92, 92}, .anchor = Anchors::Left}, "icons/trophy")
-        .GetAnimator()
-        .Play("beckon");
+    AddMoving(button, {.at = {58, -8}, .size = {92, 92}, .anchor = Anchors::Left}, "icons/trophy", "beckon");
     button.Add<Label>({.at = {186, -6}, .size = {150, 56}, .anchor = Anchors::Left}, "Tasks", Theme::Heading.Sized(42));
     auto& time = button.Add<PriceTag>({.at = {-156, -6}, .size = {270, 62}, .anchor = Anchors::Right}, "icons/clock",
                                       "eventTimeLeft");

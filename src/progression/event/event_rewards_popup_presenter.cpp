@@ -7,7 +7,6 @@
 #include "engine/time/scheduler.hpp"
 #include "progression/event/event_countdown.hpp"
 #include "screens/navigation/main_screen_navigation_system.hpp"
-#include "shell/ads/ads_manager.hpp"
 #include "shell/widgets/kit.hpp"
 
 namespace lw {
@@ -30,7 +29,7 @@ EventRewardsPopupPresenter::EventRewardsPopupPresenter(const Services& services,
       view_(BuildEventRewardsLayout(screen_.Root())),
       rows_(InitialRows, [this](auto&) { return std::make_unique<TaskRewardPresenter>(view_.tasks, services_.art); }) {
     subscriptions_ += hub.eventRewardsPopup.OnShowCallback.Subscribe([this](const auto& info) { OnShow(info); });
-    subscriptions_ += view_.closeButton.clicked.Subscribe([this] { Close(); });
+    subscriptions_ += view_.closeButton.clicked.Subscribe([this] { screen_.CloseWithInterstitial(services_.ads); });
     subscriptions_ += view_.claimButton.clicked.Subscribe([this] { Claim(); });
     subscriptions_ += view_.joinButton.clicked.Subscribe([this] { Join(); });
     subscriptions_ += services.scheduler.Every(1, [this] { Tick(); });
@@ -69,11 +68,6 @@ void EventRewardsPopupPresenter::ConfigureView() {
 void EventRewardsPopupPresenter::ListTasks() {
     rows_.DespawnAll();
     for (const EventTasksProgressState& task : services_.player.EventTaskProgressStates()) rows_.Spawn(task);
-}
-
-void EventRewardsPopupPresenter::Close() {
-    screen_.OnClose();
-    services_.ads.ShowInterstitialWithReward(EventKeys::popup_closed);
 }
 
 void EventRewardsPopupPresenter::Claim() {

@@ -22,7 +22,6 @@ private:
     void ListTasks();
     void Tick();
 
-    void Close();
     void Claim();
     void Join();
 

@@ -20,8 +20,8 @@ std::string RewardTitle(const SettingsSO::EventReward& reward) {
 }
 
 std::string RewardIcon(const SettingsSO::EventReward& reward, const AssetsProvider& art) {
-    if (reward.type == EventRewardType::Uranium) return "currency/uranium";
-    return art.EggIcons().eggs.at(IndexOf(reward.eggType));
+    if (reward.type == EventRewardType::Uranium) return AssetsProvider::UraniumIcon;
+    return art.EggIcon(reward.eggType);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.hpp"
 #include "engine/animation/particles.hpp"
 #include "shell/widgets/kit.hpp"
+#include "shell/widgets/moving_pictures.hpp"
 
 namespace lw {
 namespace {
@@ -31,12 +32,6 @@ constexpr int RouteDots = 9;
 
 constexpr Color FarTint = Color::Rgb(0x8884B8);
 constexpr Vec2 EventButtonSize{420, 140};
-
-Image& AddMoving(Node& parent, const Place& place, std::string_view sprite, std::string_view clip, float from = 0) {
-    auto& image = parent.Add<Image>(place, sprite);
-    image.GetAnimator().Play(clip, from);
-    return image;
-}
 
 void AddSpace(Node& root) {
     root.Add<Image>({.anchor = Anchors::Fill}, "map/space").fit = Image::Fit::Stretch;

@@ -10,8 +10,6 @@
 namespace lw {
 namespace {
 
-constexpr const char* UraniumIcon = "currency/uranium";
-
 /// In the largest unit that measures it exactly: "5 minutes", "1 day".
 std::string SpanText(std::int64_t seconds) {
     const auto count = [](std::int64_t n, const char* unit) {
@@ -39,7 +37,7 @@ OfferDescription DescribeMonthOffer(const AssetsProvider& art, const PlayerData&
             Tone::Red,
             art.Sprite("shop/month-offer"),
             {{art.CashIcon(), SpanText(player.ThisMonthOfferSettings(0)->seconds) + " of income"},
-             {UraniumIcon, fmt::format("{} uranium", GlobalConstant::ThisMonthUraniumReward)},
+             {AssetsProvider::UraniumIcon, fmt::format("{} uranium", GlobalConstant::ThisMonthUraniumReward)},
              {"icons/bolt", "x4 income for " + SpanText(GlobalConstant::ThisMonth4XProfitDuration)}},
             true};
 }
@@ -50,7 +48,7 @@ OfferDescription DescribeDailyDelivery() {
             "Daily",
             Tone::Blue,
             "shop/daily-delivery",
-            {{UraniumIcon, fmt::format("{} uranium now", OwnedOffers::DailyDeliveryFirstUranium)},
+            {{AssetsProvider::UraniumIcon, fmt::format("{} uranium now", OwnedOffers::DailyDeliveryFirstUranium)},
              {"icons/gift", fmt::format("{} more each day", GlobalConstant::DailyDeliveryUraniumAmount)},
              {"icons/calendar", fmt::format("For the next {} days", GameState::dailyDeliveryDays - 1)}}};
 }

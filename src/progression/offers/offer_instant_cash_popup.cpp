@@ -8,7 +8,6 @@
 #include "core/money/money_text.hpp"
 #include "core/player/player_data.hpp"
 #include "screens/navigation/main_screen_navigation_system.hpp"
-#include "shell/ads/ads_manager.hpp"
 #include "shell/assets/color_helper.hpp"
 #include "shell/sound/sounds_manager.hpp"
 #include "shell/widgets/clicks.hpp"
@@ -33,8 +32,9 @@ OfferInstantCashPopup::OfferInstantCashPopup(const ShopContext& context)
     subscriptions_ += context.controller.instantCashOfferDue.Subscribe([&hub] { hub.ShowOfferInstantCashPopup(); });
     subscriptions_ += hub.offerInstantCashPopup.OnShowCallback.Subscribe([this] { ConfigureViews(); });
     subscriptions_ += Extension::ActionWithThrottle(view_.takeButton, [this] { TakeHeadline(); });
-    subscriptions_ += view_.closeButton.clicked.Subscribe([this] { Close(); });
-    subscriptions_ += screen_.BackgroundTapped().Subscribe([this] { screen_.OnClose(); });
+    subscriptions_ +=
+        view_.closeButton.clicked.Subscribe([this] { screen_.CloseWithInterstitial(context_.services.ads); });
+    subscriptions_ += screen_.CloseOnBackgroundTap();
 }
 
 void OfferInstantCashPopup::AddSlot(int id) {
@@ -61,11 +61,6 @@ void OfferInstantCashPopup::TakeHeadline() {
     context_.services.player.CurrentState().IncrementMoney(instantCashForPeriod_);
     context_.services.player.SaveCurrentData();
     context_.hub.ShowFreePurchasePopup(headline_.Showing(Utils::LNToString(instantCashForPeriod_)));
-}
-
-void OfferInstantCashPopup::Close() {
-    screen_.OnClose();
-    context_.services.ads.ShowInterstitialWithReward(EventKeys::popup_closed);
 }
 
 }  // namespace lw

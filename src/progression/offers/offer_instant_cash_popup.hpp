@@ -18,7 +18,6 @@ private:
     void AddSlot(int id);
     void ConfigureViews();
     void TakeHeadline();
-    void Close();
 
     ShopContext context_;
     ScreenPresenter& screen_;

@@ -1,8 +1,8 @@
 #include "progression/offers/offer_layouts.hpp"
 
 #include "engine/animation/animator.hpp"
-#include "engine/animation/particles.hpp"
 #include "progression/shop/shop_layout.hpp"
+#include "shell/widgets/moving_pictures.hpp"
 #include "shell/widgets/popup_frame.hpp"
 
 namespace lw {
@@ -13,8 +13,8 @@ constexpr std::string_view TakeForFree = "Take for FREE";
 /// The offer's picture, floating before rays at the left end of a banner.
 void AddBannerPicture(Node& banner, const OfferDescription& offer) {
     Node& spot = banner.Add({.at = {178, -4}, .anchor = Anchors::Left});
-    spot.Add<Image>({.size = {320, 320}}, "fx/rays").GetAnimator().Play("turn");
-    spot.Add<Image>({.scale = 0.94F}, offer.picture).GetAnimator().Play("float", static_cast<float>(offer.tone) * 0.4F);
+    AddMoving(spot, {.size = {320, 320}}, "fx/rays", "turn");
+    AddMoving(spot, {.scale = 0.94F}, offer.picture, "float", static_cast<float>(offer.tone) * 0.4F);
 }
 
 Label& AddLeftLabel(Node& parent, Place place, std::string_view text, const TextStyle& style) {
@@ -79,7 +79,7 @@ OfferEntryLayout BuildSpecialOfferLayout(Node& shelf, const OfferDescription& of
 OfferScreenLayout BuildOfferScreenLayout(Node& root, const OfferDescription& offer) {
     PopupFrame& frame = AddPopupFrame(root, offer.title, offer.tone);
     auto& showcase = frame.body.Add<Showcase>({}, offer.picture, offer.tone);
-    showcase.Add<Particles>({.scale = 1.2F}, "twinkle").Play();
+    AddTwinkle(showcase, {.scale = 1.2F});
     AddFreeSticker(showcase, {.at = {-116, 112}, .anchor = Anchors::TopRight, .rotation = 12},
                    offer.tone == Tone::Gold ? "ui/starburst" : "ui/starburst-gold");
     Label* timeLeft = AddCountdown(frame.body, offer, {.size = {520, 84}});

@@ -31,7 +31,7 @@ OfferScreenPresenter::OfferScreenPresenter(const Services& services, OwnedOffers
     subscriptions_ += offers.monthTicked.Subscribe([this] { ShowTimeLeft(); });
     subscriptions_ += view_.takeButton.clicked.Subscribe([this] { Take(); });
     subscriptions_ += view_.closeButton.clicked.Subscribe([this] { Close(); });
-    subscriptions_ += screen_.BackgroundTapped().Subscribe([this] { screen_.OnClose(); });
+    subscriptions_ += screen_.CloseOnBackgroundTap();
 }
 
 void OfferScreenPresenter::OnShow() {

@@ -2,8 +2,10 @@
 
 #include "engine/animation/animator.hpp"
 #include "engine/animation/particles.hpp"
+#include "shell/assets/assets_provider.hpp"
 #include "shell/assets/color_helper.hpp"
 #include "shell/widgets/ads_button_helper.hpp"
+#include "shell/widgets/moving_pictures.hpp"
 
 namespace lw {
 namespace {
@@ -18,7 +20,8 @@ Place ButtonPlace(std::string name) {
 TextButton& AddSlotButton(Node& card, PaidWith payment) {
     const Place place = ButtonPlace(card.name + "Button");
     if (payment == PaidWith::Ad) return card.Add<AdButton>(place, "Watch Ad");
-    return card.Add<TextButton>(place, Tone::Green, "", payment == PaidWith::Uranium ? "currency/uranium" : "");
+    return card.Add<TextButton>(place, Tone::Green, "",
+                                payment == PaidWith::Uranium ? AssetsProvider::UraniumIcon : "");
 }
 
 Image& AddPillOverButton(Node& card) {
@@ -47,12 +50,6 @@ TextStyle EggTitleStyle(RarityType rarity) {
         case RarityType::BlackHole: return style(BlackHoleTextColor, BlackColor);
         default: return Theme::Heading;
     }
-}
-
-Image& AddTurning(Node& parent, const Place& place, std::string_view sprite) {
-    auto& image = parent.Add<Image>(place, sprite);
-    image.GetAnimator().Play("turn");
-    return image;
 }
 
 }  // namespace
@@ -85,7 +82,7 @@ SlotLayout BuildShopEggLayout(Node& grid, const std::string& name, Vec2 size, Ra
     slot.title.position.y = 62;
     slot.title.BringToFront();
     slot.amount.Parent()->visible = false;
-    AddTurning(slot.card, {.at = centre, .size = {290, 290}}, isBlackHole ? "incubator/vortex" : "fx/rays");
+    AddMoving(slot.card, {.at = centre, .size = {290, 290}}, isBlackHole ? "incubator/vortex" : "fx/rays", "turn");
     slot.card.Add<Image>({.at = centre, .size = {280, 280}, .visible = isBlackHole}, "fx/glow");
     slot.icon.anchor.reset();
     slot.icon.size = {};
@@ -98,7 +95,7 @@ SlotLayout BuildShopEggLayout(Node& grid, const std::string& name, Vec2 size, Ra
 
 BoosterSlotLayout BuildBoosterSlotLayout(Node& grid, const std::string& name, Vec2 size) {
     const SlotLayout slot = BuildSlotLayout(grid, name, size, Tone::Orange, PaidWith::Uranium);
-    Image& rays = AddTurning(slot.card, {.at = PictureCentre, .size = {310, 310}}, "fx/rays");
+    Image& rays = AddMoving(slot.card, {.at = PictureCentre, .size = {310, 310}}, "fx/rays", "turn");
     rays.SendToBack();
     Image& pill = AddPillOverButton(slot.card);
     pill.Add<Image>({.at = {50, 0}, .size = {60, 60}, .anchor = Anchors::Left}, "icons/clock");

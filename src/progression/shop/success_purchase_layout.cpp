@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.hpp"
 #include "engine/animation/particles.hpp"
+#include "shell/widgets/moving_pictures.hpp"
 #include "shell/widgets/popup_frame.hpp"
 
 namespace lw {
@@ -27,7 +28,7 @@ SuccessPurchaseLayout BuildSuccessPurchaseLayout(Node& root) {
     auto& background = stage.Add<Image>({.at = {0, -20}, .size = {520, 520}});
     background.GetAnimator().Play("turn");
     auto& icon = stage.Add<Image>({.scale = 1.5F});
-    stage.Add<Particles>({.scale = 1.3F}, "twinkle").Play();
+    AddTwinkle(stage, {.scale = 1.3F});
     auto& amountRow = plate.Add<Row>({.at = {0, -96}, .anchor = Anchors::Bottom}, 16);
 
     return {

@@ -5,7 +5,6 @@
 #include "engine/animation/particles.hpp"
 #include "progression/shop/slot_layout.hpp"
 #include "screens/navigation/main_screen_navigation_system.hpp"
-#include "shell/ads/ads_manager.hpp"
 #include "shell/assets/assets_provider.hpp"
 #include "shell/widgets/popup_frame.hpp"
 
@@ -58,9 +57,9 @@ SuccessPurchaseScreenPresenter::SuccessPurchaseScreenPresenter(const Services& s
         view_.freeNotice.visible = success.isFree;
     });
     subscriptions_ += screen_.OnHideCallback.Subscribe([this] { OnHidden(); });
-    subscriptions_ += view_.cancelButton.clicked.Subscribe([this] { Close(); });
-    subscriptions_ += view_.closeButton.clicked.Subscribe([this] { Close(); });
-    subscriptions_ += screen_.BackgroundTapped().Subscribe([this] { screen_.OnClose(); });
+    subscriptions_ += view_.cancelButton.clicked.Subscribe([this] { screen_.CloseWithInterstitial(services_.ads); });
+    subscriptions_ += view_.closeButton.clicked.Subscribe([this] { screen_.CloseWithInterstitial(services_.ads); });
+    subscriptions_ += screen_.CloseOnBackgroundTap();
 }
 
 void SuccessPurchaseScreenPresenter::ShowGood(const SettingsSO::ViewInfo& good) {
@@ -71,7 +70,7 @@ void SuccessPurchaseScreenPresenter::ShowGood(const SettingsSO::ViewInfo& good) 
     view_.icon.GetAnimator().Play("present");
     view_.amount.SetText(good.Amount);
     view_.currencyIcon.SetSprite(good.ItemType == ShopItem::InstantCash ? services_.art.CashIcon()
-                                                                        : "currency/uranium");
+                                                                        : AssetsProvider::UraniumIcon);
     view_.currencyIcon.visible = good.ItemType != ShopItem::TimeBooster && good.ItemType != ShopItem::X2Forever;
     view_.durationIcon.visible = good.ItemType == ShopItem::TimeBooster;
     view_.confetti.Play();
@@ -85,11 +84,6 @@ void SuccessPurchaseScreenPresenter::ShowWording(ShopItem item) {
     view_.description.SetText(wording.description);
     view_.info.SetText(wording.info);
     view_.closeButton.label.SetText(wording.button);
-}
-
-void SuccessPurchaseScreenPresenter::Close() {
-    screen_.OnClose();
-    services_.ads.ShowInterstitialWithReward(EventKeys::popup_closed);
 }
 
 void SuccessPurchaseScreenPresenter::OnHidden() {

@@ -17,7 +17,6 @@ public:
 private:
     void ShowGood(const SettingsSO::ViewInfo& good);
     void ShowWording(ShopItem item);
-    void Close();
     void OnHidden();
 
     const Services& services_;

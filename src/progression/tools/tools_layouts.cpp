@@ -2,11 +2,11 @@
 
 #include "core/state/global_constant.hpp"
 #include "engine/animation/animator.hpp"
-#include "engine/animation/particles.hpp"
 #include "floor/minions/minion_skins.hpp"
 #include "progression/tools/tools_milestone_view.hpp"
 #include "screens/tabs/tab_page_layout.hpp"
 #include "shell/widgets/ads_button_helper.hpp"
+#include "shell/widgets/moving_pictures.hpp"
 #include "shell/widgets/popup_frame.hpp"
 #include "shell/widgets/progress_bar_helper.hpp"
 
@@ -33,7 +33,7 @@ Display AddDisplay(Node& parent, const Services& services, const Place& place, s
     AddCrewMember(plate, services, 0.15F, left);
     AddCrewMember(plate, services, 0.85F, right);
     auto& tool = plate.Add<Image>({.name = "toolIcon", .anchor = Anchor{{0.2F, 0.2F}, {0.8F, 0.8F}}, .rotation = 18});
-    plate.Add<Particles>({.anchor = Anchors::Center}, "twinkle").Play();
+    AddTwinkle(plate, {.anchor = Anchors::Center});
     return {plate, tool};
 }
 

@@ -6,7 +6,6 @@
 #include "engine/ui/label.hpp"
 #include "screens/navigation/main_screen_navigation_system.hpp"
 #include "screens/tabs/tab_bar_screens_navigation_system.hpp"
-#include "shell/ads/ads_manager.hpp"
 #include "shell/assets/assets_provider.hpp"
 #include "shell/sound/sounds_manager.hpp"
 
@@ -20,8 +19,8 @@ ToolsUnlockedPopup::ToolsUnlockedPopup(const Services& services, MainScreenNavig
       view_(BuildToolsUnlockedLayout(screen_.Root(), services)) {
     subscriptions_ += screen_.OnShowCallback.Subscribe([this](const ToolsUnlockedData& data) { OnShow(data); });
     subscriptions_ += screen_.OnHideCallback.Subscribe([this] { OnHide(); });
-    subscriptions_ += screen_.BackgroundTapped().Subscribe([this] { screen_.OnClose(); });
-    subscriptions_ += view_.cancelButton.clicked.Subscribe([this] { Cancel(); });
+    subscriptions_ += screen_.CloseOnBackgroundTap();
+    subscriptions_ += view_.cancelButton.clicked.Subscribe([this] { screen_.CloseWithInterstitial(services_.ads); });
     subscriptions_ += view_.ctaButton.clicked.Subscribe([this] { GoToTools(); });
 }
 
@@ -34,11 +33,6 @@ void ToolsUnlockedPopup::OnShow(const ToolsUnlockedData& data) {
 
 void ToolsUnlockedPopup::OnHide() {
     if (const auto action = std::exchange(onHide_, nullptr)) action();
-}
-
-void ToolsUnlockedPopup::Cancel() {
-    screen_.OnClose();
-    services_.ads.ShowInterstitialWithReward(EventKeys::popup_closed);
 }
 
 void ToolsUnlockedPopup::GoToTools() {

@@ -18,7 +18,6 @@ public:
 private:
     void OnShow(const ToolsUnlockedData& data);
     void OnHide();
-    void Cancel();
     void GoToTools();
 
     const Services& services_;

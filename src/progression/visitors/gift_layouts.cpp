@@ -5,6 +5,7 @@
 #include "engine/animation/rig.hpp"
 #include "shell/assets/assets_provider.hpp"
 #include "shell/widgets/ads_button_helper.hpp"
+#include "shell/widgets/moving_pictures.hpp"
 #include "shell/widgets/onlookers.hpp"
 #include "shell/widgets/popup_frame.hpp"
 
@@ -57,12 +58,12 @@ void UfoRewardLayout::ShowCash(const AssetsProvider& art) const {
 }
 
 void UfoRewardLayout::ShowUranium() const {
-    rewardIcon.SetSprite("currency/uranium");
+    rewardIcon.SetSprite(AssetsProvider::UraniumIcon);
     Present(*this, rewardIconPanel, Tone::Purple);
 }
 
 void UfoRewardLayout::ShowEgg(const AssetsProvider& art, RarityType egg) const {
-    eggIcon.SetSprite(art.EggIcons().eggs.at(IndexOf(egg)));
+    eggIcon.SetSprite(art.EggIcon(egg));
     Present(*this, eggIcon, Tone::Night);
 }
 
@@ -71,10 +72,9 @@ UfoRewardLayout BuildUfoRewardLayout(Node& root, const AssetsProvider& art) {
     AddSaucer(frame, art);
     Label& descriptionText = AddInfoStrip(frame.body, "descriptionText");
     auto& showcase = frame.body.Add<Showcase>({.size = StageSize}, "", Tone::Night);
-    showcase.Add<Particles>({.anchor = Anchors::Center, .scale = 1.2F}, "twinkle").Play();
+    AddTwinkle(showcase, {.anchor = Anchors::Center, .scale = 1.2F});
     Node& gift = showcase.Add({.anchor = Anchors::Center});
-    auto& unknownReward = gift.Add<Image>({.name = "unknownReward", .scale = 1.1F}, "heroes/gift-mystery");
-    unknownReward.GetAnimator().Play("wiggle");
+    auto& unknownReward = AddMoving(gift, {.name = "unknownReward", .scale = 1.1F}, "heroes/gift-mystery", "wiggle");
     Node& iconPanel = gift.Add({.name = "rewardIconPanel"});
     auto& rewardIcon = iconPanel.Add<Image>({.name = "rewardIcon", .at = {0, -56}, .size = {320, 300}});
     rewardIcon.GetAnimator().Play("float");
@@ -99,7 +99,7 @@ UfoRewardLayout BuildUfoRewardLayout(Node& root, const AssetsProvider& art) {
 }
 
 void InstantProfitLayout::ShowEgg(const AssetsProvider& art, RarityType egg) const {
-    eggIcon.SetSprite(art.EggIcons().eggs.at(IndexOf(egg)));
+    eggIcon.SetSprite(art.EggIcon(egg));
     eggIcon.Parent()->GetAnimator().Play("present");
     Cheer(onlookers, 3);
 }
@@ -110,9 +110,8 @@ InstantProfitLayout BuildInstantProfitLayout(Node& root, const AssetsProvider& a
     auto& stage = frame.body.Add<Image>({.size = StageSize}, "ui/offer-night");
     Node& find = stage.Add({.anchor = Anchors::Center});
     auto& lightning = find.Add<Image>({.name = "eggLightning", .size = {560, 560}}, "fx/glow");
-    for (float angle : {0.0F, 180.0F})
-        lightning.Add<Image>({.size = {560, 560}, .rotation = angle}, "fx/rays").GetAnimator().Play("turn");
-    stage.Add<Particles>({.anchor = Anchors::Center, .scale = 1.2F}, "twinkle").Play();
+    for (float angle : {0.0F, 180.0F}) AddMoving(lightning, {.size = {560, 560}, .rotation = angle}, "fx/rays", "turn");
+    AddTwinkle(stage, {.anchor = Anchors::Center, .scale = 1.2F});
     find.Add<Image>({.at = {0, 110}, .scale = 1.9F}, art.Sprite("eggs/nest-back"));
     Image& egg = AddEgg(find, {0, 10}, 2.5F);
     find.Add<Image>({.at = {0, 110}, .scale = 1.9F}, art.Sprite("eggs/nest-front"));

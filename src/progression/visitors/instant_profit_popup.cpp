@@ -67,8 +67,7 @@ void InstantProfitPopup::WatchAd() {
 
 void InstantProfitPopup::Close() {
     services_.sounds.PlaySound(SoundEffectKey::buttop_tap);
-    screen_.OnClose();
-    services_.ads.ShowInterstitialWithReward(EventKeys::popup_closed);
+    screen_.CloseWithInterstitial(services_.ads);
 }
 
 }  // namespace lw

@@ -43,7 +43,7 @@ UfoRewardPopup::UfoRewardPopup(const Services& services, const Collaborators& co
     subscriptions_ += view_.watchAdButton.clicked.Subscribe([this] { WatchAd(&UfoRewardPopup::Reveal); });
     subscriptions_ += view_.doubleWatchAdButton.clicked.Subscribe([this] { WatchAd(&UfoRewardPopup::Double); });
     subscriptions_ += view_.claimButton.clicked.Subscribe([this] { Claim(); });
-    subscriptions_ += view_.cancelButton.clicked.Subscribe([this] { CloseWithInterstitial(); });
+    subscriptions_ += view_.cancelButton.clicked.Subscribe([this] { screen_.CloseWithInterstitial(services_.ads); });
     // A stray tap must not throw away a gift that the player has sat through an ad for.
     subscriptions_ += screen_.BackgroundTapped().Subscribe([this] {
         if (rewardInfo_.rewardType == RewardItemType::None) screen_.OnClose();
@@ -131,7 +131,7 @@ void UfoRewardPopup::Claim() {
     if (rewardInfo_.rewardType == RewardItemType::Money) PayCash();
     if (rewardInfo_.rewardType == RewardItemType::Egg) with_.tabs.ShowWorkersScreen();
     if (rewardInfo_.rewardType == RewardItemType::Uranium) ReportUranium();
-    CloseWithInterstitial();
+    screen_.CloseWithInterstitial(services_.ads);
     ReportGift();
 }
 
@@ -145,11 +145,6 @@ void UfoRewardPopup::Double() {
     if (rewardInfo_.rewardType == RewardItemType::Egg) egg_.OpenNow();
     if (rewardInfo_.rewardType == RewardItemType::Uranium) FlyUranium();
     ReportGift();
-}
-
-void UfoRewardPopup::CloseWithInterstitial() {
-    screen_.OnClose();
-    services_.ads.ShowInterstitialWithReward(EventKeys::popup_closed);
 }
 
 void UfoRewardPopup::PayCash() {

@@ -40,7 +40,6 @@ private:
     void Reveal();
     void Claim();
     void Double();
-    void CloseWithInterstitial();
 
     void PayCash();
     void FlyUranium();

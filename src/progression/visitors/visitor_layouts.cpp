@@ -1,10 +1,10 @@
 #include "progression/visitors/visitor_layouts.hpp"
 
 #include "engine/animation/animator.hpp"
-#include "engine/animation/particles.hpp"
 #include "engine/animation/rig.hpp"
 #include "screens/navigation/main_scene_layers.hpp"
 #include "shell/assets/assets_provider.hpp"
+#include "shell/widgets/moving_pictures.hpp"
 #include "shell/widgets/round_badge.hpp"
 
 namespace lw {
@@ -47,7 +47,7 @@ UfoLayout BuildUfoLayout(MainSceneLayers& layers, const AssetsProvider& art) {
     // The halo lifts the saucer off the busy floor.
     for (float size : {520.0F, 400.0F})
         ufo.Add<Image>({.size = {size, size * 0.8F}, .tint = Theme::LightGreen}, "fx/glow");
-    ufo.Add<Particles>({.scale = 0.5F}, "twinkle").Play();
+    AddTwinkle(ufo, {.scale = 0.5F});
     auto& rays = ufo.Add<Image>({.name = "rays", .at = {0, 46}, .scale = 1.15F}, "creatures/ufo/beam");
     ufo.Add<Rig>({.name = "ufoIcon"}, art.Rig("creatures/ufo"), "idle").SetSkin("no_beam");
     AddAdSign(ufo);
@@ -70,8 +70,8 @@ InstantProfitMinionLayout BuildInstantProfitMinionLayout(MainSceneLayers& layers
                                            .visible = false});
     Node& lure = minion.Add({.at = {16, -100}});
     lure.Add<Image>({.size = {440, 440}, .tint = Theme::LightGold}, "fx/glow");
-    lure.Add<Image>({.size = {440, 440}, .tint = Theme::LightGold}, "fx/rays").GetAnimator().Play("turn");
-    lure.Add<Particles>({.scale = 0.5F}, "twinkle").Play();
+    AddMoving(lure, {.size = {440, 440}, .tint = Theme::LightGold}, "fx/rays", "turn");
+    AddTwinkle(lure, {.scale = 0.5F});
     AddAlert(lure, {.at = {-112, -112}, .scale = 1.15F});
     minion.Add<Rig>({.scale = 1.5F}, art.Rig("creatures/gift-minion"), "idle");
     return {minion, lure};

@@ -11,7 +11,6 @@
 #include "engine/animation/animator.hpp"
 #include "engine/animation/particles.hpp"
 #include "screens/navigation/main_screen_navigation_system.hpp"
-#include "shell/ads/ads_manager.hpp"
 #include "shell/analytics/event_reporter.hpp"
 #include "shell/assets/assets_provider.hpp"
 #include "shell/services.hpp"
@@ -39,7 +38,7 @@ WorkerDetailsPopup::WorkerDetailsPopup(const Services& services, MainScreenNavig
       view_(BuildWorkerDetailsLayout(screen_.Root(), services.art)) {
     subscriptions_ += screen_.OnShowCallback.Subscribe([this](WorkerSlotData* worker) { OnShow(*worker); });
     subscriptions_ += screen_.OnHideCallback.Subscribe([this] { followingWorker_.Cancel(); });
-    subscriptions_ += screen_.BackgroundTapped().Subscribe([this] { screen_.OnClose(); });
+    subscriptions_ += screen_.CloseOnBackgroundTap();
     subscriptions_ += view_.upgradeButton.clicked.Subscribe([this] { Upgrade(); });
     subscriptions_ += view_.closeButton.clicked.Subscribe([this] { Close(); });
 }
@@ -54,7 +53,7 @@ void WorkerDetailsPopup::OnShow(WorkerSlotData& worker) {
 
 void WorkerDetailsPopup::ShowIdentity(RarityType rarity) {
     view_.portrait.SetTone(ToneOf(rarity));
-    view_.portrait.picture.SetSprite(services_.art.MinionIcons().at(IndexOf(rarity)));
+    view_.portrait.picture.SetSprite(services_.art.MinionIcon(rarity));
     view_.cardsImage.SetSprite(CardSprite(rarity));
     view_.workerTypeText.SetText(fmt::format("{} Worker", NameOf(rarity)));
     view_.workerTypeText.SetColor(ColorOf(rarity));
@@ -95,8 +94,7 @@ void WorkerDetailsPopup::Upgrade() {
 
 void WorkerDetailsPopup::Close() {
     services_.sounds.PlaySound(SoundEffectKey::popup_closed);
-    screen_.OnClose();
-    services_.ads.ShowInterstitialWithReward(EventKeys::popup_closed);
+    screen_.CloseWithInterstitial(services_.ads);
 }
 
 }  // namespace lw

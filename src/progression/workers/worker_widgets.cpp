@@ -7,6 +7,7 @@
 #include "core/state/progress_records.hpp"
 #include "core/workers/worker_levels.hpp"
 #include "engine/base/saturate.hpp"
+#include "shell/assets/assets_provider.hpp"
 #include "shell/assets/color_helper.hpp"
 
 namespace lw {
@@ -19,12 +20,8 @@ Color ColorOf(RarityType rarity) {
     return GlobalConstant::RarityColor.at(IndexOf(rarity));
 }
 
-std::string InRarity(std::string_view family, RarityType rarity) {
-    return fmt::format("{}-{}", family, std::array{"common", "rare", "epic", "legendary"}.at(IndexOf(rarity)));
-}
-
 std::string CardSprite(RarityType rarity) {
-    return InRarity("icons/cards", rarity);
+    return AssetsProvider::InRarity("icons/cards", rarity);
 }
 
 void ShowLevel(Label& label, const WorkerSlotData& worker, Color outline) {

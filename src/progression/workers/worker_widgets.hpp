@@ -10,8 +10,6 @@ struct WorkerSlotData;
 // These take the rarity of a worker, Common to Legendary.
 Tone ToneOf(RarityType rarity);
 Color ColorOf(RarityType rarity);
-/// The sprite of a family in a rarity: ("ui/card", Epic) gives "ui/card-epic".
-std::string InRarity(std::string_view family, RarityType rarity);
 /// The picture of a worker's cards.
 std::string CardSprite(RarityType rarity);
 

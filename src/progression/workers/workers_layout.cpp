@@ -53,13 +53,13 @@ WorkersLayout BuildWorkersLayout(Node& page, const AssetsProvider& art) {
 }
 
 WorkerSlotLayout BuildWorkerSlotLayout(Node& list, const WorkerSlotData& worker, const AssetsProvider& art) {
-    const std::string portrait = art.MinionIcons().at(IndexOf(worker.type));
+    const std::string portrait = art.MinionIcon(worker.type);
     auto& root = list.Add({.name = fmt::format("workerSlot{}", worker.id), .size = SlotSize});
     root.culled = true;
     auto& emptySlot = AddLockedLook(root, worker.type, portrait);
 
     auto& card = root.Add<Button>({.name = "workerbutton", .size = SlotSize});
-    card.SetFace(InRarity("ui/card", worker.type));
+    card.SetFace(AssetsProvider::InRarity("ui/card", worker.type));
     card.Add<Image>(PortraitPlace(), portrait)
         .GetAnimator()
         .Play("float", static_cast<float>(IndexOf(worker.type)) * 0.7F);

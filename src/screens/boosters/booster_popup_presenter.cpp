@@ -29,7 +29,7 @@ BoosterPopupPresenter::BoosterPopupPresenter(const Services& services, Navigatio
                                     [this, &controller] { Booster.Grant(controller, services_.player); });
     });
     subscriptions_ += view_.cancelButton.clicked.Subscribe([this] { screen.OnClose(); });
-    subscriptions_ += screen.BackgroundTapped().Subscribe([this] { screen.OnClose(); });
+    subscriptions_ += screen.CloseOnBackgroundTap();
 }
 
 void BoosterPopupPresenter::ShowTimeLeft(std::int64_t timeLeft) {

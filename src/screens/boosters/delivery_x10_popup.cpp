@@ -2,7 +2,6 @@
 
 #include "core/player/player_data.hpp"
 #include "screens/navigation/main_screen_navigation_system.hpp"
-#include "shell/ads/ads_manager.hpp"
 
 namespace lw {
 
@@ -18,11 +17,9 @@ DeliveryX10Popup::DeliveryX10Popup(const Services& services, MainScreenNavigatio
               .capReached = GlobalConstant::X10DeliveryInfo2}) {
     Screen<>& screen = hub.deliveryX10Popup;
     subscriptions_ += screen.OnShowCallback.Subscribe([this] { offer_.RefreshAdButton(); });
-    subscriptions_ += screen.BackgroundTapped().Subscribe([&screen] { screen.OnClose(); });
-    subscriptions_ += view_.closeButton.clicked.Subscribe([&screen, &ads = services.ads] {
-        screen.OnClose();
-        ads.ShowInterstitialWithReward(EventKeys::popup_closed);
-    });
+    subscriptions_ += screen.CloseOnBackgroundTap();
+    subscriptions_ +=
+        view_.closeButton.clicked.Subscribe([&screen, &ads = services.ads] { screen.CloseWithInterstitial(ads); });
 }
 
 }  // namespace lw

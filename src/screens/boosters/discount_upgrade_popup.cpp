@@ -20,8 +20,9 @@ DiscountUpgradePopup::DiscountUpgradePopup(const Services& services, MainScreenN
     subscriptions_ +=
         hub.discountUpgradePopup.OnShowCallback.Subscribe([this] { adsButtonHelper_.ConfigureAdsButtonView(); });
     subscriptions_ += Extension::ActionWithThrottle(view_.watchAdButton, [this] { WatchAd(); });
-    subscriptions_ += Extension::ActionWithThrottle(view_.closeButton, [this] { Close(); });
-    subscriptions_ += screen_.BackgroundTapped().Subscribe([this] { screen_.OnClose(); });
+    subscriptions_ +=
+        Extension::ActionWithThrottle(view_.closeButton, [this] { screen_.CloseWithInterstitial(services_.ads); });
+    subscriptions_ += screen_.CloseOnBackgroundTap();
 }
 
 void DiscountUpgradePopup::WatchAd() {
@@ -33,11 +34,6 @@ void DiscountUpgradePopup::OnAdsShowed() {
     rain_.SpawnItems(RewardItemType::DiscountUpgrade);
     badge_.StartDiscount();
     screen_.OnClose();
-}
-
-void DiscountUpgradePopup::Close() {
-    screen_.OnClose();
-    services_.ads.ShowInterstitialWithReward(EventKeys::popup_closed);
 }
 
 }  // namespace lw

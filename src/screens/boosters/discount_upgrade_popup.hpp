@@ -20,7 +20,6 @@ public:
 private:
     void WatchAd();
     void OnAdsShowed();
-    void Close();
 
     const Services& services_;
     ScreenPresenter& screen_;

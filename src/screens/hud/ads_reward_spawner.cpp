@@ -93,7 +93,7 @@ std::string AdsRewardSpawner::IconOf(RewardItemType itemType) const {
         case RewardItemType::Money: return services_.art.Sprite("rewards/money");
         case RewardItemType::X2: return "rewards/x2";
         case RewardItemType::X3: return "rewards/x3";
-        case RewardItemType::Egg: return services_.art.EggIcons().eggs.at(IndexOf(state.currentEggType));
+        case RewardItemType::Egg: return services_.art.EggIcon(state.currentEggType);
         case RewardItemType::Uranium: return "rewards/uranium";
         case RewardItemType::X10Delivery: return services_.art.Sprite("rewards/x10-delivery");
         case RewardItemType::DiscountUpgrade: return "rewards/discount";

@@ -27,7 +27,7 @@ FlyingItem::FlyingItem(const Services& services, Node& layer, Pool<FlyingItem>& 
 
 void FlyingItem::OnSpawned(const Flight& flight) {
     const bool isCoin = flight.type == AnimatedItemType::Uranium;
-    image_.SetSprite(isCoin ? "currency/uranium" : services_.art.CashIcon());
+    image_.SetSprite(isCoin ? AssetsProvider::UraniumIcon : services_.art.CashIcon());
     image_.SetScale(0);
     image_.SetCanvasPosition(flight.start);
     const Vec2 goal = image_.position + flight.target.CanvasPosition() - flight.start;

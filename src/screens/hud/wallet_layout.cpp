@@ -1,7 +1,8 @@
 #include "screens/hud/wallet_layout.hpp"
 
-#include "engine/animation/animator.hpp"
+#include "shell/assets/assets_provider.hpp"
 #include "shell/widgets/kit.hpp"
+#include "shell/widgets/moving_pictures.hpp"
 
 namespace lw {
 namespace {
@@ -39,11 +40,8 @@ Button& AddPlus(Node& bar, const BalancePlace& place, const std::string& prefix)
                                         .size = {PlusWidth, 88},
                                         .anchor = Anchors::TopLeft},
                                        Tone::Green, "icons/plus");
-    button
-        .Add<Image>({.name = prefix + "Badge", .at = {32, -36}, .size = {44, 44}, .tint = Theme::LightGold},
-                    "fx/sparkle")
-        .GetAnimator()
-        .Play("glint");
+    AddMoving(button, {.name = prefix + "Badge", .at = {32, -36}, .size = {44, 44}, .tint = Theme::LightGold},
+              "fx/sparkle", "glint");
     return button;
 }
 
@@ -57,7 +55,7 @@ WalletLayout BuildWalletLayout(Node& layer) {
     const WalletLayout view{
         .cash = AddBalance(bar, Cash, "", ""),
         .income = AddBalance(bar, Income, "INCOME", "icons/bolt"),
-        .uranium = AddBalance(bar, Uranium, "URANIUM", "currency/uranium"),
+        .uranium = AddBalance(bar, Uranium, "URANIUM", AssetsProvider::UraniumIcon),
         .addCashButton = AddPlus(bar, Cash, "addCash"),
         .addRocketCoinsButton = AddPlus(bar, Uranium, "addRocketCoins"),
     };

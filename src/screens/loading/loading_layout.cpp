@@ -1,6 +1,7 @@
 #include "screens/loading/loading_layout.hpp"
 
 #include "engine/animation/animator.hpp"
+#include "shell/widgets/moving_pictures.hpp"
 #include "shell/widgets/popup_frame.hpp"
 #include "shell/widgets/progress_bar_helper.hpp"
 
@@ -13,9 +14,7 @@ constexpr std::string_view ConsentText =
     "<link=terms><color=#2372D2>Terms of Use</color></link>, and to ad breaks.";
 
 Image& AddLogo(Node& root) {
-    auto& logo = root.Add<Image>({.anchor = Anchor{{0.5F, 0.25F}}}, "branding/logo");
-    logo.GetAnimator().Play("float");
-    return logo;
+    return AddMoving(root, {.anchor = Anchor{{0.5F, 0.25F}}}, "branding/logo", "float");
 }
 
 void AddLaunchScenery(Node& root) {
@@ -25,7 +24,7 @@ void AddLaunchScenery(Node& root) {
     root.Add<Image>({.anchor = Anchors::Bottom}, "loading/ground");
     Node& rocket = root.Add({.at = {0, -780}, .anchor = Anchors::Bottom});
     rocket.GetAnimator().Play("bob");
-    rocket.Add<Image>({.at = {0, 168}}, "loading/flame").GetAnimator().Play("flicker");
+    AddMoving(rocket, {.at = {0, 168}}, "loading/flame", "flicker");
     rocket.Add<Image>({}, "loading/rocket");
 }
 

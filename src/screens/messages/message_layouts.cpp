@@ -2,6 +2,7 @@
 
 #include "engine/animation/particles.hpp"
 #include "shell/assets/assets_provider.hpp"
+#include "shell/widgets/moving_pictures.hpp"
 #include "shell/widgets/onlookers.hpp"
 #include "shell/widgets/popup_frame.hpp"
 
@@ -20,7 +21,7 @@ void Unwrap(const InterstitialRewardLayout& layout, std::string_view picture, To
 RateUsLayout BuildRateUsLayout(Node& root, const AssetsProvider& art) {
     PopupFrame& frame = AddPopupFrame(root, "Having Fun?", Tone::Purple);
     auto& showcase = frame.body.Add<Showcase>({}, art.Sprite("heroes/rate-us"), Tone::Blue);
-    showcase.Add<Particles>({.anchor = Anchors::Center, .scale = 1.2F}, "twinkle").Play();
+    AddTwinkle(showcase, {.anchor = Anchors::Center, .scale = 1.2F});
     AddParagraph(frame.body, {}, "If you enjoy Launchworks, a rating would make our minions' day!");
     auto& answers = frame.body.Add<Row>({}, Theme::Gap);
     return {

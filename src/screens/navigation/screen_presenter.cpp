@@ -3,6 +3,7 @@
 #include "engine/animation/tween.hpp"
 #include "engine/scene/stage.hpp"
 #include "screens/navigation/navigation_system.hpp"
+#include "shell/ads/ads_manager.hpp"
 #include "shell/widgets/kit.hpp"
 
 namespace lw {
@@ -39,6 +40,15 @@ ScreenPresenter::~ScreenPresenter() {
 
 void ScreenPresenter::OnClose() {
     navigation_.Close(*this);
+}
+
+void ScreenPresenter::CloseWithInterstitial(AdsManager& ads) {
+    OnClose();
+    ads.ShowInterstitialWithReward(EventKeys::popup_closed);
+}
+
+Subscription ScreenPresenter::CloseOnBackgroundTap() {
+    return BackgroundTapped().Subscribe([this] { OnClose(); });
 }
 
 Node& ScreenPresenter::Panel() {

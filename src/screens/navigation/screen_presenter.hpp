@@ -4,6 +4,7 @@
 
 namespace lw {
 
+class AdsManager;
 class NavigationSystem;
 
 /// The part that every screen and popup shares: a root that covers the display, and the way in which it comes and
@@ -23,9 +24,12 @@ public:
 
     /// Closes it through the stack, unless it is closed or closing already. From then on it takes no taps.
     void OnClose();
+    /// What most close buttons do: an interstitial follows if one is due.
+    void CloseWithInterstitial(AdsManager& ads);
 
     /// Raised by a tap beside the panel.
     const Signal<Vec2>& BackgroundTapped() { return root_->Events().tapped; }
+    Subscription CloseOnBackgroundTap();
 
     /// Raised once for each hide, however it came about, after the presenter has left the stack.
     Signal<> OnHideCallback;

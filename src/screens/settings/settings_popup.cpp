@@ -5,7 +5,6 @@
 #include "core/player/player_prefs_helper.hpp"
 #include "core/settings/app_settings.hpp"
 #include "screens/navigation/main_screen_navigation_system.hpp"
-#include "shell/ads/ads_manager.hpp"
 #include "shell/assets/color_helper.hpp"
 #include "shell/links/link_opener.hpp"
 #include "shell/sound/sounds_manager.hpp"
@@ -33,7 +32,7 @@ SettingsPopup::SettingsPopup(const Services& services, MainScreenNavigationSyste
     subscriptions_ += view_.contactUsButton.clicked.Subscribe([this] { SendEmail(); });
     subscriptions_ += view_.cheatButton.clicked.Subscribe([&hub] { hub.ShowCheatPopup(); });
     subscriptions_ += view_.closeButton.clicked.Subscribe([this] { Close(); });
-    subscriptions_ += screen_.BackgroundTapped().Subscribe([this] { screen_.OnClose(); });
+    subscriptions_ += screen_.CloseOnBackgroundTap();
 }
 
 void SettingsPopup::Bind(const SettingsLayout::Switch& row, const char* subject, bool isOn,
@@ -59,8 +58,7 @@ void SettingsPopup::SendEmail() {
 
 void SettingsPopup::Close() {
     services_.sounds.PlaySound(SoundEffectKey::popup_closed);
-    screen_.OnClose();
-    services_.ads.ShowInterstitialWithReward(EventKeys::popup_closed);
+    screen_.CloseWithInterstitial(services_.ads);
 }
 
 }  // namespace lw

@@ -1,9 +1,8 @@
 #include "screens/start/welcome_back_layout.hpp"
 
-#include "engine/animation/animator.hpp"
-#include "engine/animation/particles.hpp"
 #include "shell/assets/assets_provider.hpp"
 #include "shell/widgets/ads_button_helper.hpp"
+#include "shell/widgets/moving_pictures.hpp"
 #include "shell/widgets/popup_frame.hpp"
 
 namespace lw {
@@ -13,7 +12,7 @@ constexpr float ChoiceWidth = Theme::HalfButtonSize.x;
 
 Node& AddHero(Node& body, const AssetsProvider& art) {
     auto& showcase = body.Add<Showcase>({}, art.Sprite("heroes/welcome-back"), Tone::Blue);
-    showcase.Add<Particles>({.anchor = Anchors::Center, .scale = 1.2F}, "twinkle").Play();
+    AddTwinkle(showcase, {.anchor = Anchors::Center, .scale = 1.2F});
     return showcase.Add({.at = {0, 90}, .anchor = Anchors::Center});
 }
 
@@ -55,9 +54,8 @@ WelcomeBackLayout BuildWelcomeBackLayout(Node& root, const AssetsProvider& art) 
         .earningAdsAmountText = AddAmount(multiplied, art, "earningAdsAmountText"),
         .adsButton = multiplied.Add<AdButton>(ChoiceButton("adsButton"), "Collect"),
     };
-    multiplied.Add<Image>({.at = {-24, 22}, .anchor = Anchors::TopRight, .scale = 0.85F, .rotation = 10}, "rewards/x7")
-        .GetAnimator()
-        .Play("throb");
+    AddMoving(multiplied, {.at = {-24, 22}, .anchor = Anchors::TopRight, .scale = 0.85F, .rotation = 10}, "rewards/x7",
+              "throb");
     return layout;
 }
 

@@ -8,6 +8,7 @@
 #include "shell/assets/assets_provider.hpp"
 #include "shell/widgets/ads_button_helper.hpp"
 #include "shell/widgets/custom_toggle.hpp"
+#include "shell/widgets/moving_pictures.hpp"
 #include "shell/widgets/onlookers.hpp"
 #include "shell/widgets/popup_frame.hpp"
 #include "shell/widgets/progress_bar_helper.hpp"
@@ -23,7 +24,7 @@ Place Beside(std::string name, Vec2 at, Vec2 size) {
 
 Node& AddPortrait(Node& well, std::string_view employeeIcon) {
     auto& back = well.Add<Image>({.at = {160, 0}, .anchor = Anchors::Left}, "ui/portrait-back");
-    back.Add<Image>({.size = {256, 256}}, "fx/rays").GetAnimator().Play("turn");
+    AddMoving(back, {.size = {256, 256}}, "fx/rays", "turn");
     back.Add<Image>({.at = {-4, 116}}, "fx/shadow");
     return back.Add<Image>({.name = "employeeIcon", .at = {0, 2}}, employeeIcon);
 }
@@ -77,7 +78,7 @@ Node& AddSticker(Node& parent, const std::string& name, std::string_view sprite,
 
 Node& AddReminder(Node& panel) {
     auto& reminder = panel.Add({.name = "upgradeReminder", .at = {24, 0}, .anchor = Anchors::Left, .rotation = -90});
-    reminder.Add<Image>({.scale = 0.85F}, "tutorial/arrow").GetAnimator().Play("bob");
+    AddMoving(reminder, {.scale = 0.85F}, "tutorial/arrow", "bob");
     reminder.visible = false;
     return reminder;
 }

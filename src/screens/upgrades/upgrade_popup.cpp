@@ -47,8 +47,8 @@ UpgradePopup::UpgradePopup(const Services& services, GameController& controller,
 
     subscriptions_ += view_.actions.upgradeButton.clicked.Subscribe([this] { Buy(); });
     subscriptions_ += view_.actions.adsButton.clicked.Subscribe([this] { WatchAd(); });
-    subscriptions_ += view_.cancelButton.clicked.Subscribe([this] { Cancel(); });
-    subscriptions_ += screen.BackgroundTapped().Subscribe([this] { screen_.OnClose(); });
+    subscriptions_ += view_.cancelButton.clicked.Subscribe([this] { screen_.CloseWithInterstitial(services_.ads); });
+    subscriptions_ += screen.CloseOnBackgroundTap();
     subscriptions_ += screen.OnHideCallback.Subscribe([this] { countdown_.Cancel(); });
 }
 
@@ -196,11 +196,6 @@ void UpgradePopup::UpgradeLevel(int levels) {
     if (isMilestone) view_.summary.progressBar.Progress(1);
     view_.summary.progressBar.AnimatedProgress(CalculateProgress(), true);
     view_.Celebrate(levels, isMilestone);
-}
-
-void UpgradePopup::Cancel() {
-    screen_.OnClose();
-    services_.ads.ShowInterstitialWithReward(EventKeys::popup_closed);
 }
 
 }  // namespace lw

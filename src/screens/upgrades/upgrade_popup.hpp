@@ -90,7 +90,6 @@ private:
     void WatchAd();
     void UpgradeForAd();
     void UpgradeLevel(int levels);
-    void Cancel();
 
     GameController& controller_;
     ScreenPresenter& screen_;

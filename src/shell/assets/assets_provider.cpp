@@ -115,6 +115,10 @@ AssetsProvider::Eggs AssetsProvider::EggIcons() const {
     return icons;
 }
 
+std::string AssetsProvider::InRarity(std::string_view family, RarityType rarity) {
+    return fmt::format("{}-{}", family, RarityNames.at(IndexOf(rarity)));
+}
+
 std::array<std::string, 4> AssetsProvider::MinionIcons() const {
     std::array<std::string, 4> icons;
     for (std::size_t i = 0; i < icons.size(); ++i) icons[i] = Sprite(fmt::format("workers/{}", RarityNames[i]));

@@ -42,6 +42,8 @@ public:
         std::string foreground, ads;
     };
 
+    static constexpr const char* UraniumIcon = "currency/uranium";
+
     AssetsProvider(const AssetFolder& sprites, const AssetFolder& rigs, const PlayerData& playerData);
 
     LocationType Location() const;
@@ -66,8 +68,13 @@ public:
 
     Employees EmployeeIcons() const;
     Eggs EggIcons() const;
+    std::string EggIcon(RarityType rarity) const { return EggIcons().eggs.at(IndexOf(rarity)); }
     /// By IndexOf the rarity, Common to Legendary.
     std::array<std::string, 4> MinionIcons() const;
+    std::string MinionIcon(RarityType rarity) const { return MinionIcons().at(IndexOf(rarity)); }
+
+    /// The member of a family of assets for a rarity: ("ui/card", Rare) gives "ui/card-rare".
+    static std::string InRarity(std::string_view family, RarityType rarity);
 
 private:
     const AssetFolder& sprites_;

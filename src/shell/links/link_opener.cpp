@@ -15,9 +15,9 @@ std::string EscapeUrl(std::string_view text, std::string_view kept = {}) {
     for (const char letter : text) {
         const auto byte = static_cast<unsigned char>(letter);
         const bool isUnreserved =
-            (byte < 0x80 && std::isalnum(byte)) || std::string_view("-._~").find(letter) != text.npos;
-        escaped +=
-            isUnreserved || kept.find(letter) != text.npos ? std::string(1, letter) : fmt::format("%{:02X}", byte);
+            (byte < 0x80 && std::isalnum(byte)) || std::string_view("-._~").find(letter) != std::string_view::npos;
+        escaped += isUnreserved || kept.find(letter) != std::string_view::npos ? std::string(1, letter)
+                                                                               : fmt::format("%{:02X}", byte);
     }
     return escaped;
 }

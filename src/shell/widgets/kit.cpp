@@ -6,6 +6,7 @@
 
 #include "engine/animation/animator.hpp"
 #include "shell/assets/color_helper.hpp"
+#include "shell/widgets/moving_pictures.hpp"
 
 namespace lw {
 namespace {
@@ -157,9 +158,7 @@ void Showcase::Arrange() {
 }
 
 Image& AddAlert(Node& parent, const Place& place, std::string_view sprite) {
-    auto& alert = parent.Add<Image>(place, sprite);
-    alert.GetAnimator().Play("throb");
-    return alert;
+    return AddMoving(parent, place, sprite, "throb");
 }
 
 Image& AddFreeSticker(Node& parent, const Place& place, std::string_view sprite) {
