@@ -57,9 +57,9 @@ void Application::Close() {
     SetFocus(false);
 }
 
-nlohmann::json Application::StateJson() const {
-    return {{"save", nlohmann::json::parse(project_->player.ToJson())},
-            {"prefs", nlohmann::json::parse(project_->preferences.ToJson())}};
+nlohmann::ordered_json Application::StateJson() const {
+    return {{"save", nlohmann::ordered_json::parse(project_->player.ToJson())},
+            {"prefs", nlohmann::ordered_json::parse(project_->preferences.ToJson())}};
 }
 
 }  // namespace lw

@@ -62,7 +62,7 @@ public:
     bool IsQuitRequested() const { return quitRequested_; }
 
     /// `{"save": ..., "prefs": {...}}`: the live state in the save file's form, and the preferences by key.
-    nlohmann::json StateJson() const;
+    nlohmann::ordered_json StateJson() const;
 
 private:
     void ChangeScene();

@@ -87,6 +87,16 @@ TEST_F(GameTest, ANewGameBeginsTheTutorialAndAFirstMoonVisitSkipsIt) {
     EXPECT_TRUE(game->Elevator().State().is_auto);
 }
 
+TEST_F(GameTest, ASaveWithEveryManagerButNoRecordOfTheTutorialIsNotHeldInIt) {
+    game->Automate();
+    game->State().isTutorialFinished = false;
+    game->State().tutorialPhase = 0;
+    game->State().tutorialStep.Set(TutorialSteps::None);
+    Start();
+    EXPECT_TRUE(game->State().IsTutorialFinished());
+    EXPECT_EQ(game->State().tutorialPhase, 2);
+}
+
 TEST_F(GameTest, TimeAwayIsPaidUpToThreeHoursAndWelcomedAfterThreeMinutes) {
     StartAutomated();
     for (const int seconds : {180, 181, 5 * Hour}) {

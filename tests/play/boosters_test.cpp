@@ -66,7 +66,7 @@ private:
 TEST_F(AdBoosters, TheTimeBoosterDoublesTheIncomeOverACrashUntilItEnds) {
     Begin();
     const LargeNumber income = Main().controller.CalculateIdleCashValue();
-    EXPECT_EQ(TextOf("profitTimerText"), "BOOST!");
+    EXPECT_EQ(TextOf("profitBadge/timerText"), "BOOST!");
     Shot("hud");
     Press("profitBadge");
     EXPECT_EQ(TextOf("remainingTimeText"), "0s");
@@ -79,12 +79,12 @@ TEST_F(AdBoosters, TheTimeBoosterDoublesTheIncomeOverACrashUntilItEnds) {
 
     ComeBack(Hour, true);
     EXPECT_EQ(Main().controller.CalculateIdleCashValue(), income * 2);
-    EXPECT_THAT(TextOf("profitTimerText"), StartsWith("59m"));
+    EXPECT_THAT(TextOf("profitBadge/timerText"), StartsWith("59m"));
     driver.Away(Hour);
     Wait(1.1);
     DismissPopups(driver);
     EXPECT_EQ(Main().controller.CalculateIdleCashValue(), income);
-    EXPECT_EQ(TextOf("profitTimerText"), "BOOST!");
+    EXPECT_EQ(TextOf("profitBadge/timerText"), "BOOST!");
 }
 
 TEST_F(AdBoosters, FourAdsReachEitherCapAndTheButtonGoesAtOnce) {
@@ -104,7 +104,7 @@ TEST_F(AdBoosters, FourAdsReachEitherCapAndTheButtonGoesAtOnce) {
         EXPECT_FALSE(Main().hub.AnyActiveScreen());
     }
     EXPECT_EQ(State().finiteBoosters.size(), 2);
-    const auto marks = {"timeBoosterBadge", "profitAlert", "deliveryX10Alert"};
+    const auto marks = {"timeBoosterBadge", "profitBadge/badge", "deliveryX10Badge/badge"};
     for (const char* mark : marks) EXPECT_FALSE(IsVisible(mark)) << mark;
     ComeBack(2 * Hour);
     for (const char* mark : marks) EXPECT_TRUE(IsVisible(mark)) << mark;
@@ -115,12 +115,12 @@ TEST_F(AdBoosters, FasterDeliveryLastsOverARestartUntilItEnds) {
     const auto capacity = [&] { return Main().delivery.GetElevator().Capacity().Get(); };
     const LargeNumber normal = capacity();
     AwaitOffer(1e9);
-    EXPECT_EQ(TextOf("deliveryX10TimerText"), "DELIVERY!");
+    EXPECT_EQ(TextOf("deliveryX10Badge/timerText"), "DELIVERY!");
     Wait(0.4);
     Shot("x10");
     WatchAd("watchAdButton");
     EXPECT_EQ(capacity(), normal * 10);
-    EXPECT_EQ(TextOf("deliveryX10TimerText"), "2h 0m 0s");
+    EXPECT_EQ(TextOf("deliveryX10Badge/timerText"), "2h 0m 0s");
 
     ComeBack(Hour);
     EXPECT_EQ(capacity(), normal * 10);
@@ -142,13 +142,13 @@ TEST_F(AdBoosters, TheDiscountKeepsItsPricesOverACrashAndEndsOnTime) {
     Subscription following = State().discountUpgradeState.Subscribe([&] { announced = ElevatorPrice(); });
     WatchAd("watchAdButton");
     EXPECT_EQ(announced, full / 4);
-    EXPECT_EQ(TextOf("discountTimerText"), "-75%");
+    EXPECT_EQ(TextOf("discountBadge/timerText"), "-75%");
     WaitUntilGone("discountUpgradePopup", 0.5);
 
     ComeBack(300, true);
     EXPECT_EQ(ElevatorPrice(), full / 4);
     Wait(1);
-    EXPECT_THAT(TextOf("discountTimerText"), StartsWith("4m"));
+    EXPECT_THAT(TextOf("discountBadge/timerText"), StartsWith("4m"));
     following = State().discountUpgradeState.Subscribe([&] { announced = ElevatorPrice(); });
     driver.Away(300);
     Wait(1.1);
@@ -204,7 +204,7 @@ TEST_F(AdBoosters, TakingAnEarlierOfferEndsThePresentOneAndRestartsTheWait) {
 TEST_F(AdBoosters, TheTimeBoosterDoesNotOpenOverATutorialsHighlight) {
     Begin();
     Main().hub.ShowNewEventPopup();
-    Press("eventStartedButton");
+    Press("eventStartedPopup/button");
     WaitFor("tutorArrow");
     EXPECT_GE(AwaitOffer(CheapestPorterUpgrade() * 2, 200), 200);
     EXPECT_TRUE(IsTappable("mapButton"));
@@ -226,6 +226,7 @@ TEST_F(AdBoosters, WithNoAdLoadedTheSpinnerShowsAndNothingIsGranted) {
         hub.stack.Show(*screen, NavigationSystem::Order::OnTop);
         expectNoAd("watchAdButton");
     }
+    Game().prefs.SaveRateUsClosed();
     hub.ShowWelcomeBack({1000, 200});
     expectNoAd("adsButton");
     State().deliveryManStates.front().is_auto = false;

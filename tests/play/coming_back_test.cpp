@@ -159,6 +159,16 @@ TEST_F(ComingBack, TheBackgroundPaysNothingNorDoesAnAdThatFailedAndCameLater) {
     EXPECT_EQ(CashGainedSince(before, mined), 0);
 }
 
+TEST_F(ComingBack, TheSevenfoldButtonDoesNotSeemToLoadWhileInterstitialsAreWithheld) {
+    StartAs();
+    LeaveTheWindowFor(200);
+    EXPECT_FALSE(IsTappable("adsButton"));
+    EXPECT_FALSE(IsVisible("adsButton/loader"));
+    Game().prefs.SaveRateUsClosed();
+    Wait(0.1);
+    EXPECT_TRUE(IsTappable("adsButton"));
+}
+
 TEST_F(ComingBack, TheStartPopupsComeOneAtATimeHoweverOftenThePlayerIsWelcomed) {
     StartAs({.lines = 5});
     Game().prefs.SaveCanShowRateUsPopup(true);

@@ -83,7 +83,7 @@ TEST_F(DeliveryArea, MoneyRidesUpTheShaftAndIsWheeledToTheShop) {
     EXPECT_FALSE(IsVisible("shopCapacity3"));
     const float atWarehouse = Seen("deliveryMan").area.x;
 
-    WaitFor("deliveryManAmountText");
+    WaitFor("deliveryMan/amountMoneyText");
     EXPECT_EQ(AnimationOf("deliveryManSkeleton"), "walk_cycle");
     WaitFor("factMoneyText");
     Wait(0.2);
@@ -260,9 +260,9 @@ TEST_F(DeliveryArea, DeliveriesRunWithEveryToolAndOnTheMoon) {
     const auto deliver = [&](int tool) {
         State().currentToolType.Set(tool);
         State().DeliveryState.IncrementMoney(10);
-        WaitFor("deliveryManAmountText");
+        WaitFor("deliveryMan/amountMoneyText");
         EXPECT_EQ(AnimationOf("deliveryManSkeleton"), "walk_cycle");
-        WaitUntilGone("deliveryManAmountText");
+        WaitUntilGone("deliveryMan/amountMoneyText");
     };
     for (int tool = 0; tool <= GlobalConstant::MaxToolLevel; ++tool) deliver(tool);
     Game().locationSwitcher.SwitchTo(LocationType::Moon);

@@ -146,7 +146,7 @@ TEST_F(Hud, ThePlusButtonsRestUnderAPopupButLeadAwayFromTheTimeBooster) {
     Press("timeBoosterButton");
     Press("addCashButton");
     EXPECT_FALSE(IsVisible("timeBoosterPopup"));
-    EXPECT_TRUE(IsVisible("cashSlot0Button"));
+    EXPECT_TRUE(IsVisible("cashSlot0/slotButton"));
 }
 
 TEST_F(Hud, OnlyGrowingCashRings) {

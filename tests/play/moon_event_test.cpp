@@ -72,7 +72,7 @@ TEST_F(MoonEvent, AWholeWeek) {
     StartAs({.lines = 4});
     Press("mapButton");
     EXPECT_EQ(TextOf("eventStatus"), "Not available yet");
-    EXPECT_FALSE(IsTappable("moonButton"));
+    EXPECT_FALSE(IsTappable("moonPlanet/button"));
     EXPECT_FALSE(IsVisible("mapButtonBadge"));
     Press("buildButton");
 
@@ -85,22 +85,23 @@ TEST_F(MoonEvent, AWholeWeek) {
 
     ComeBackOn(15);
     AwaitPopup("eventStartedPopup");
-    Press("eventStartedButton");
+    Press("eventStartedPopup/button");
     Wait(2);
     EXPECT_FALSE(IsVisible("eventStartedPopup"));
     EXPECT_TRUE(IsVisible("mapButtonBadge"));
     EXPECT_FALSE(IsTappable("shopButton"));
     Press("mapButton");
-    EXPECT_FALSE(IsTappable("earthButton"));
+    EXPECT_FALSE(IsTappable("earthPlanet/button"));
     EXPECT_THAT(TextOf("eventTime"), StartsWith("ENDS IN:\n3d 11h"));
     Shot("event-tutor");
     TravelTo(Moon);
 
-    EXPECT_THAT(TextOf("eventTimeLeft"), StartsWith("3d 11h"));
+    EXPECT_THAT(TextOf("eventTaskButton/timeLeft"), StartsWith("3d 11h"));
     EXPECT_FALSE(IsVisible("mapButtonBadge"));
     BuyLinesUpTo(5);
     AwaitPopup("eventRewardsPopup");
-    EXPECT_THAT(TextsOf("taskStatus"), ElementsAre("Done", "Done", "Not Ready", "Not Ready", "Not Ready", "Not Ready"));
+    EXPECT_THAT(TextsOf("taskRow/status"),
+                ElementsAre("Done", "Done", "Not Ready", "Not Ready", "Not Ready", "Not Ready"));
     EXPECT_FALSE(IsVisible("claimButton"));
     Settle();
 
@@ -121,21 +122,21 @@ TEST_F(MoonEvent, IsViewedOnMondayAnnouncedAtMidnightAndJoinedThroughThePopup) {
     StartAs({.lines = 5});
     Press("mapButton");
     EXPECT_THAT(TextOf("eventTime"), StartsWith("STARTS IN:\n11h 59m"));
-    EXPECT_FALSE(IsTappable("moonButton"));
+    EXPECT_FALSE(IsTappable("moonPlanet/button"));
     Press("viewButton");
     EXPECT_EQ(TextOf("timeLeftTitle"), "Starts in:");
     EXPECT_EQ(TextOf("description"), "Moon Event will be back very soon.");
     EXPECT_FALSE(IsVisible("joinButton"));
-    EXPECT_THAT(TextsOf("rewardTitle"), testing::IsSupersetOf({"25", "Rare egg", "2 Rare eggs", "Black Hole egg"}));
+    EXPECT_THAT(TextsOf("taskRow/title"), testing::IsSupersetOf({"25", "Rare egg", "2 Rare eggs", "Black Hole egg"}));
     Shot("event-view");
 
     PassMidnightInto(20);
     EXPECT_FALSE(IsVisible("eventStartedPopup"));
     AwaitPopup("eventStartedPopup");
-    Press("eventStartedButton");
+    Press("eventStartedPopup/button");
     EXPECT_FALSE(IsTappable("joinButton"));
     EXPECT_TRUE(LooksDisabled("joinButton"));
-    EXPECT_TRUE(IsTappable("moonButton"));
+    EXPECT_TRUE(IsTappable("moonPlanet/button"));
 
     ComeBackOn(21);
     Settle();
@@ -186,7 +187,7 @@ TEST_F(MoonEvent, ClosedOverTheEndTheGameKeepsTheMoonUntilTuesday) {
     ComeBackOn(19);
     Wait(2);
     EXPECT_EQ(Location(), Moon);
-    EXPECT_EQ(TextOf("eventTimeLeft"), "Ended");
+    EXPECT_EQ(TextOf("eventTaskButton/timeLeft"), "Ended");
     ComeBackOn(20);
     EXPECT_EQ(Location(), Earth);
     ClaimTwoTasks();
@@ -219,7 +220,7 @@ TEST_F(MoonEvent, UnclaimedRewardsArePaidBeforeTheNextEventIsJoined) {
     PassMidnightInto(19);
     PassMidnightInto(20);
     AwaitPopup("eventStartedPopup");
-    Press("eventStartedButton");
+    Press("eventStartedPopup/button");
     TapPlanet(Moon);
     ClaimTwoTasks();
     Settle();
@@ -243,7 +244,7 @@ TEST_F(MoonEvent, ATaskIsSavedWithItsLineThoughItsPopupNeverComes) {
                                  lines = State().OpenLinesCount();
                                  Settle();
                                  Press("eventTaskButton");
-                                 EXPECT_EQ(TextsOf("taskStatus").at(1), lines == 5 ? "Done" : "Not Ready");
+                                 EXPECT_EQ(TextsOf("taskRow/status").at(1), lines == 5 ? "Done" : "Not Ready");
                              });
     EXPECT_EQ(lines, 5);
 }
@@ -300,11 +301,11 @@ private:
 TEST_P(MoonEventInZone, EndsAtLocalMidnight) {
     driver.clock.Set(January(14));
     StartOnTheMoon();
-    EXPECT_EQ(TextOf("eventTimeLeft"), GetParam().countdown);
+    EXPECT_EQ(TextOf("eventTaskButton/timeLeft"), GetParam().countdown);
     driver.clock.Set(January(19, -10s));
     Wait(8);
     EXPECT_EQ(Location(), Moon);
-    EXPECT_THAT(TextOf("eventTimeLeft"), testing::AnyOf("2s", "1s"));
+    EXPECT_THAT(TextOf("eventTaskButton/timeLeft"), testing::AnyOf("2s", "1s"));
     Wait(3.1);
     AwaitMainScene();
     EXPECT_EQ(Location(), Earth);

@@ -39,7 +39,7 @@ void MoonScenario::Settle() {
 }
 
 void MoonScenario::TapPlanet(LocationType location) {
-    const char* planet = location == LocationType::Moon ? "moonButton" : "earthButton";
+    const char* planet = location == LocationType::Moon ? "moonPlanet/button" : "earthPlanet/button";
     if (!IsVisible(planet)) Press("mapButton");
     Tap(planet);
 }

@@ -71,7 +71,7 @@ TEST_F(Offer, X2ForeverDoublesTheIncomeForGoodAndIsNotOfferedAgain) {
     Press("shopButton");
     Press("x2ForeverOfferButton");
     Press("x2ForeverTakeButton");
-    EXPECT_EQ(TextOf("successAmount"), "Forever");
+    EXPECT_EQ(TextOf("successPurchasePopup/amount"), "Forever");
     EXPECT_FALSE(IsVisible("x2ForeverTakeButton"));
     EXPECT_EQ(Reported("x2_forever_use").size(), 1);
 
@@ -87,13 +87,13 @@ TEST_F(Offer, TheMonthOfferShowsItsCashAndThenItsUranium) {
     StartAs();
     const LargeNumber plain = Income();
     Press("shopButton");
-    EXPECT_EQ(TextOf("thisMonthTimeLeft"), "17d 11h 59m");
+    EXPECT_EQ(TextOf("timeLeft"), "17d 11h 59m");
     EXPECT_NEAR(CashFromTapping("thisMonthTakeButton", plain * 14400), 1, 0.01);
-    EXPECT_EQ(TextOf("successAmount"), Utils::LNToString(plain * 14400));
+    EXPECT_EQ(TextOf("successPurchasePopup/amount"), Utils::LNToString(plain * 14400));
     EXPECT_NEAR(Ratio(Income(), plain), 4, 0.001);
     Main().hub.ShowSuccessPurchasePopup(Player().DailyDeliverySettings().Showing("1"));
     CloseTopPopup();
-    EXPECT_EQ(TextOf("successAmount"), "2500");
+    EXPECT_EQ(TextOf("successPurchasePopup/amount"), "2500");
     DismissPopups(driver);
     EXPECT_EQ(Uranium(), 2500);
     EXPECT_FALSE(IsVisible("thisMonthTakeButton"));
@@ -164,7 +164,7 @@ TEST_F(Offer, TheDailyDeliveryPaysThroughItsLastDayAndCanThenBeTakenAgain) {
     StartAs();
     Press("shopButton");
     Press("dailyDeliveryTakeButton");
-    EXPECT_EQ(TextOf("successAmount"), "3200");
+    EXPECT_EQ(TextOf("successPurchasePopup/amount"), "3200");
     EXPECT_EQ(TextOf("titleText"), "Daily delivery");
     EXPECT_EQ(TextOf("closeButton"), "OK");
     Wait(0.5);
@@ -191,20 +191,20 @@ TEST_F(Offer, InstantCashComesUpByItselfAndItsHeadlineKeepsTheAmountOfTheShow) {
     DismissPopups(driver);
     EXPECT_FALSE(IsVisible("offerInstantCashPopup"));
     WaitUntilTappable("instantCashTakeButton", 12);
-    EXPECT_EQ(TextOf("offerSlot0Sale"), "25%");
-    EXPECT_EQ(TextOf("offerSlot1Sale"), "60%");
+    EXPECT_EQ(TextOf("offerSlot0/sale"), "25%");
+    EXPECT_EQ(TextOf("offerSlot1/sale"), "60%");
 
     const LargeNumber headline = Income() * 300;
     Main().controller.AddBoosterToState(2, 600, BoosterType::Profit, false, true);
     for (int take = 0; take < 2; ++take) {
         EXPECT_NEAR(CashFromTapping("instantCashTakeButton", headline), 1, 0.1);
-        EXPECT_EQ("+" + TextOf("successAmount"), TextOf("cashAmountPerDay"));
+        EXPECT_EQ("+" + TextOf("successPurchasePopup/amount"), TextOf("cashAmountPerDay"));
         CloseTopPopup();
     }
 
-    WatchAd("offerSlot3Button");
-    WaitFor("successAmount");
-    EXPECT_EQ(TextOf("successAmount"), Utils::LNToString(headline * 4));
+    WatchAd("offerSlot3/slotButton");
+    WaitFor("successPurchasePopup/amount");
+    EXPECT_EQ(TextOf("successPurchasePopup/amount"), Utils::LNToString(headline * 4));
     EXPECT_EQ(Reported("instant_cash_use").at(0)["type"], "MINS_10");
 }
 
@@ -223,12 +223,12 @@ TEST_F(OfferOnAShortScreen, NoCashIsSoldWhileThereIsNoIncome) {
     StartAs({.lines = 5, .uranium = 1000});
     TravelTo(LocationType::Moon);
     Press("addCashButton");
-    EXPECT_EQ(TextOf("cashSlot0Note"), "Hire a manager");
-    EXPECT_FALSE(IsTappable("cashSlot0Button"));
+    EXPECT_EQ(TextOf("cashSlot0/noIncomeText"), "Hire a manager");
+    EXPECT_FALSE(IsTappable("cashSlot0/slotButton"));
     Shot("no-income-shop");
     Main().hub.ShowOfferInstantCashPopup();
     Wait(0.5);
-    for (const char* button : {"instantCashTakeButton", "offerSlot0Button", "offerSlot3Button"}) {
+    for (const char* button : {"instantCashTakeButton", "offerSlot0/slotButton", "offerSlot3/slotButton"}) {
         EXPECT_FALSE(IsTappable(button)) << button;
     }
     Shot("no-income-offer");
@@ -238,7 +238,7 @@ TEST_F(OfferOnAShortScreen, NoCashIsSoldWhileThereIsNoIncome) {
     for (const char* button : {"buildButton", "managerPresenter", "hireButton"}) Press(button);
     DismissPopups(driver);
     Press("addCashButton");
-    EXPECT_TRUE(IsTappable("cashSlot0Button"));
+    EXPECT_TRUE(IsTappable("cashSlot0/slotButton"));
 }
 
 TEST_F(OfferOnAShortScreen, WhatIsTakenOnTheMoonPaysMoonCashAndIsOwnedAtHomeToo) {

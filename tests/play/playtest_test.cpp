@@ -55,6 +55,13 @@ TEST_F(Playtest, AnswersEachBadCommandWithAnErrorAndGoesOn) {
     EXPECT_EQ(driver.clock.UtcNow(), start);
 }
 
+TEST_F(Playtest, StateKeepsTheKeysInTheOrderOfTheSaveFile) {
+    std::istringstream commands("state");
+    std::ostringstream answer;
+    RunScript(driver, commands, answer);
+    EXPECT_THAT(answer.str(), testing::StartsWith(R"({"save":{"gameStates":[{"locationType":0,"playerMoney":)"));
+}
+
 TEST_F(Playtest, WaitMovesBothClocksAndAwayOnlyTheWallClock) {
     const UtcTime start = driver.clock.UtcNow();
     Scheduler& scheduler = driver.Game().GetStage().scheduler;

@@ -47,9 +47,7 @@ bool Scenario::IsTappable(std::string_view name) {
 
 std::vector<std::string> Scenario::TextsOf(std::string_view name) {
     std::vector<std::string> texts;
-    for (const SeenNode& node : driver.Tree()) {
-        if (node.name == name) texts.push_back(node.text);
-    }
+    for (const SeenNode& node : driver.FindAll(name)) texts.push_back(node.text);
     return texts;
 }
 

@@ -30,7 +30,7 @@ class ShopGood : public ShopScenario, public testing::WithParamInterface<Good> {
 
 TEST_P(ShopGood, IsSoldOnlyWhenTheUraniumCoversItsPrice) {
     const Good& good = GetParam();
-    const std::string button = good.slot + "Button";
+    const std::string button = good.slot + (good.slot.starts_with("shopEgg") ? "/eggSlotButton" : "/slotButton");
     StartAs({.uranium = good.price - 1});
     Press("shopButton");
     if (good.slot.starts_with("offer"))
@@ -73,14 +73,14 @@ TEST_F(Shop, InstantCashFollowsTheIncomeAndPaysWhatItShows) {
     StartAs({.uranium = 300});
     Press("addCashButton");
     const LargeNumber hour = Income() * 3600;
-    EXPECT_EQ(TextOf("cashSlot0Amount"), "+" + Utils::LNToString(hour));
+    EXPECT_EQ(TextOf("cashSlot0/amount"), "+" + Utils::LNToString(hour));
     Main().controller.AddBoosterToState(2, 600, BoosterType::Profit, false, true);
     const std::string doubled = Utils::LNToString(hour * 2);
-    EXPECT_EQ(TextOf("cashSlot0Amount"), "+" + doubled);
+    EXPECT_EQ(TextOf("cashSlot0/amount"), "+" + doubled);
     Shot("shop-cash");
 
-    EXPECT_NEAR(CashFromTapping("cashSlot0Button", hour), 2, 0.01);
-    EXPECT_EQ(TextOf("successAmount"), doubled);
+    EXPECT_NEAR(CashFromTapping("cashSlot0/slotButton", hour), 2, 0.01);
+    EXPECT_EQ(TextOf("successPurchasePopup/amount"), doubled);
     EXPECT_FALSE(IsVisible("freeNotice"));
     EXPECT_FALSE(IsVisible("durationIcon"));
     Shot("success-cash");
@@ -93,26 +93,26 @@ TEST_F(Shop, BoostersAddUpAndBlockTheirSlotForAnHourOverARestart) {
     StartAs({.uranium = 1000});
     const LargeNumber plain = Income();
     Press("shopButton");
-    PressInShop("boosterSlot1Button");
-    EXPECT_EQ(TextOf("successAmount"), "1 hour");
+    PressInShop("boosterSlot1/slotButton");
+    EXPECT_EQ(TextOf("successPurchasePopup/amount"), "1 hour");
     EXPECT_TRUE(IsVisible("durationIcon"));
     Shot("success-booster");
     CloseTopPopup();
-    Tap("boosterSlot0Button");
-    EXPECT_EQ(TextOf("boosterSlot0TimeLeft"), "1h 0m 0s");
+    Tap("boosterSlot0/slotButton");
+    EXPECT_EQ(TextOf("boosterSlot0/timeLeft"), "1h 0m 0s");
     EXPECT_NEAR(Ratio(Income(), plain), 8, 0.001);
     EXPECT_EQ(Reported("time_busters_use").at(1)["type"], "3");
 
     CrashAndRestart(3500);
     ReturnToFloor();
     Press("shopButton");
-    ScrollTo("boosterSlot2Button");
+    ScrollTo("boosterSlot2/slotButton");
     Shot("shop-boosters");
     EXPECT_EQ(Uranium(), 720);
-    EXPECT_FALSE(IsVisible("boosterSlot0Button"));
+    EXPECT_FALSE(IsVisible("boosterSlot0/slotButton"));
     driver.clock.Advance(std::chrono::seconds(100));
     Wait(1.1);
-    EXPECT_TRUE(IsTappable("boosterSlot0Button"));
+    EXPECT_TRUE(IsTappable("boosterSlot0/slotButton"));
     EXPECT_NEAR(Ratio(Income(), plain), 1, 0.001);
 }
 
@@ -120,14 +120,14 @@ TEST_F(Shop, UraniumComesForAnAdOrForFree) {
     StartAs();
     Press("addRocketCoinsButton");
     Shot("shop-uranium");
-    WatchAd("uraniumSlot0Button");
+    WatchAd("uraniumSlot0/slotButton");
     Wait(4);
     EXPECT_EQ(Uranium(), 20);
     DismissPopups(driver);
 
-    EXPECT_EQ(TextOf("uraniumSlot2Button"), "FREE");
-    Press("uraniumSlot2Button");
-    EXPECT_EQ(TextOf("successAmount"), "10");
+    EXPECT_EQ(TextOf("uraniumSlot2/slotButton"), "FREE");
+    Press("uraniumSlot2/slotButton");
+    EXPECT_EQ(TextOf("successPurchasePopup/amount"), "10");
     EXPECT_TRUE(IsVisible("freeNotice"));
     const auto got = Reported("got_uranium");
     ASSERT_EQ(got.size(), 2);
@@ -151,26 +151,26 @@ TEST_F(Shop, WithNoAdLoadedEveryAdButtonOfTheTabsSpinsUntilOneComes) {
     }
     Main().hub.ShowOfferInstantCashPopup();
     Wait(0.5);
-    expectSpinner("offerSlot3Button");
+    expectSpinner("offerSlot3/slotButton");
     DismissPopups(driver);
     Press("addRocketCoinsButton");
-    expectSpinner("uraniumSlot0Button");
+    expectSpinner("uraniumSlot0/slotButton");
     Shot("shop-no-ad");
 
     AdProvider().FailLoads(AdFormat::Rewarded, 0);
-    WaitUntilTappable("uraniumSlot0Button", 70);
+    WaitUntilTappable("uraniumSlot0/slotButton", 70);
     EXPECT_FALSE(IsVisible("loader"));
 }
 
 TEST_F(Shop, AnEggBoughtUnderTheAnimationLockOutlivesACrash) {
     StartAs({.uranium = 250});
     Press("shopButton");
-    ScrollTo("shopEgg1Button");
+    ScrollTo("shopEgg1/eggSlotButton");
     Shot("shop-eggs");
     // A popup that is on its way in holds the lock; the finger must get past it.
     Main().hub.ShowSettingsPopup();
     Main().hub.settingsPopup.Root().catchesHits = false;
-    Tap("shopEgg1Button");
+    Tap("shopEgg1/eggSlotButton");
     EXPECT_EQ(Reported("received_egg").at(0)["egg_type"], "Epic");
     EXPECT_TRUE(Reported("egg_incubator_popup_open").empty());
 
@@ -183,20 +183,20 @@ TEST_F(Shop, AnEggBoughtUnderTheAnimationLockOutlivesACrash) {
 TEST_F(Shop, ScrollsToTheSectionAskedForAndByDragAndWheel) {
     StartAs();
     Press("addRocketCoinsButton");
-    EXPECT_TRUE(IsTappable("uraniumSlot1Button"));
+    EXPECT_TRUE(IsTappable("uraniumSlot1/slotButton"));
     EXPECT_FALSE(IsVisible("instantCashHeader"));
     Press("addCashButton");
     Wait(0.5);
     const float top = Seen("instantCashHeader").area.y;
     EXPECT_NEAR(top, 132, 2);
 
-    const Vec2 start = Seen("cashSlot1Amount").area.Center();
+    const Vec2 start = Seen("cashSlot1/amount").area.Center();
     driver.Drag(start, start + Vec2{0, 200});
     EXPECT_NEAR(Seen("instantCashHeader").area.y, top + 200, 15);
     Stage& stage = driver.Game().GetStage();
     stage.pointer.Wheel(stage.Size() / 2, -100);
     Wait(1);
-    EXPECT_TRUE(IsTappable("uraniumSlot2Button"));
+    EXPECT_TRUE(IsTappable("uraniumSlot2/slotButton"));
 
     Press("buildButton");
     Press("shopButton");

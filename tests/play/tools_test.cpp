@@ -40,7 +40,7 @@ TEST_F(Tools, AToolRunsFromItsAdToItsEndOverARestartThoughItsScreenStaysClosed) 
     CrashAndRestart(100);
     AwaitMainScene();
     DismissPopups(driver);
-    EXPECT_THAT(TextOf("toolsTimerText"), StartsWith("58m"));
+    EXPECT_THAT(TextOf("toolsBadge/timerText"), StartsWith("58m"));
     Shot("tools-badge");
     const UtcTime end{std::chrono::seconds(State().toolsUpgradeFinishedAt.Get())};
     driver.clock.Set(end - std::chrono::seconds(3));

@@ -239,7 +239,8 @@ protected:
     float BarValue() {
         float value = -1;
         driver.Game().Project().stage.Walk([&](Node& node, const Stage::Sight&) {
-            if (node.name == "progressBar") value = dynamic_cast<ProgressBarHelper&>(node).Value();
+            const auto* bar = dynamic_cast<ProgressBarHelper*>(&node);
+            if (bar && bar->name == "progressBar") value = bar->Value();
             return true;
         });
         return value;

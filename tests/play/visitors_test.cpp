@@ -94,7 +94,7 @@ TEST_F(Visitors, TheUfoRoamsForAMinuteWithItsBadgeAndComesBackLater) {
     EXPECT_EQ(TimesHeard("aliens"), 1);
     Wait(2.2);
     Shot("ufo");
-    EXPECT_EQ(TextOf("ufoTimerText"), "60s");
+    EXPECT_EQ(TextOf("ufoBadge/timerText"), "60s");
 
     // It flies for two seconds in every five, from one side to the other.
     Wait(2.5);
@@ -102,7 +102,7 @@ TEST_F(Visitors, TheUfoRoamsForAMinuteWithItsBadgeAndComesBackLater) {
         Wait(5);
         EXPECT_NEAR(Seen("ufo").area.Center().x, x, 2);
     }
-    EXPECT_EQ(TextOf("ufoTimerText"), "43s");
+    EXPECT_EQ(TextOf("ufoBadge/timerText"), "43s");
     Wait(3.2);
     Shot("ufo-flying");
     EXPECT_NEAR(SecondsUntil("ufoBadge", false, 60), 39, 0.3);

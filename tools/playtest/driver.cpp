@@ -17,6 +17,17 @@ constexpr int RestFrames = 12;
 /// About three centuries, which keeps every date within the calendar.
 constexpr double LongestSpan = 1e10;
 
+/// Whether `path` is the node's name, or ends in it and names nodes that it lies within, as "cashSlot1/slotButton".
+bool IsCalled(const Node& node, std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) return node.name == path;
+    if (node.name != path.substr(slash + 1)) return false;
+    for (const Node* outer = node.Parent(); outer; outer = outer->Parent()) {
+        if (IsCalled(*outer, path.substr(0, slash))) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 Driver::Driver(DriverOptions options)
@@ -127,7 +138,7 @@ std::vector<SeenNode> Driver::Look(std::optional<std::string_view> onlyName) {
     std::vector<SeenNode> seen;
     stage.Walk([&](Node& node, const Stage::Sight& sight) {
         if (sight.alpha <= 0) return false;
-        if (node.name.empty() || (onlyName && node.name != onlyName)) return true;
+        if (node.name.empty() || (onlyName && !IsCalled(node, *onlyName))) return true;
         if (const Rect area = sight.toCanvas(sight.bounds); area.Overlaps(sight.clip)) {
             seen.push_back({node.name, node.Text(), viewport_.ToWindow(area), stage.pointer.CanTap(node)});
         }
@@ -142,13 +153,13 @@ std::vector<SeenNode> Driver::Tree() {
 
 std::optional<SeenNode> Driver::Find(std::string_view name) {
     std::optional<SeenNode> best;
-    for (SeenNode& node : Look(name)) {
+    for (SeenNode& node : FindAll(name)) {
         if (!best || node.tappable || !best->tappable) best = std::move(node);
     }
     return best;
 }
 
-nlohmann::json Driver::State() {
+nlohmann::ordered_json Driver::State() {
     return Game().StateJson();
 }
 

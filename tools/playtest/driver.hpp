@@ -78,9 +78,11 @@ public:
 
     /// Every named node in sight, back to front.
     std::vector<SeenNode> Tree();
-    /// The topmost tappable node of that name, or else the topmost one in sight.
+    /// The topmost tappable node of that name, or else the topmost one in sight. Where rows repeat a name,
+    /// "cashSlot1/slotButton" picks the one within a row.
     std::optional<SeenNode> Find(std::string_view name);
-    nlohmann::json State();
+    std::vector<SeenNode> FindAll(std::string_view name) { return Look(name); }
+    nlohmann::ordered_json State();
 
     Bitmap Capture();
     void Shot(const std::filesystem::path& file);

@@ -15,7 +15,8 @@ answers each with one line of JSON. The defaults are a temporary folder, noon UT
 14 January 2026, seed 1 and 562x1218. The time zone is that of TZ.
 
   wait SECONDS        let that much time pass, in frames of 1/60 s
-  tap X Y, tap NAME   tap a point in window pixels, or the centre of a named node
+  tap X Y, tap NAME   tap a point in window pixels, or the centre of a named node;
+                      OUTER/NAME picks the one within another node, as cashSlot1/slotButton
   drag X1 Y1 X2 Y2    drag from one point to another
   away SECONDS        lose focus, move the wall clock (back when negative), regain focus
   tree                list the named nodes in sight, back to front; x and y are the top left corner

@@ -11,7 +11,7 @@
 namespace lw {
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 using Words = std::vector<std::string>;
 
 constexpr const char* Blanks = " \t\r\v\f";

@@ -57,6 +57,10 @@ void GameController::ConfigureLocation() {
         state.ConfigureMoonState();
         state.tutorialStep.Force(TutorialSteps::TutorialFinished);
         state.isTutorialFinished = true;
+    } else if (!state.IsTutorialFinished() && context_.playerData.HasAllManagers()) {
+        // An old save without its preferences: only a hire ends the tutorial, and nobody is left to hire.
+        state.tutorialPhase = 2;
+        state.tutorialStep.Force(TutorialSteps::TutorialFinished);
     } else if (state.tutorialPhase == 0 && state.catwalkStates.front().is_active) {
         state.tutorialPhase = 1;
     } else if (state.tutorialPhase == 0) {

@@ -42,11 +42,11 @@ DeliveryManLayout LayOutDeliveryMan(Node& layer, const AssetsProvider& art, int 
     auto& dust = root.Add<Particles>({.at = {0, -8}}, "footfall");
     auto& skeleton = root.Add<Rig>({.name = "deliveryManSkeleton" + number}, art.Rig("people/delivery-man"));
     Node& trolley = root.Add({.at = {0, signY}});
-    auto& bubble = trolley.Add<MoneyBubble>({}, art.CashIcon(), "deliveryManAmountText" + number);
+    auto& bubble = trolley.Add<MoneyBubble>({}, art.CashIcon(), "amountMoneyText");
     auto& bar = trolley.Add<ProgressBarHelper>(
         {.name = "deliveryManProgressBar" + number, .at = {0, 36}, .size = {140, 30}, .visible = false}, Tone::Green);
     auto& paid = root.Add<PriceTag>({.at = {-TrolleyX, signY - 30}, .size = {250, 72}, .visible = false},
-                                    art.CashIcon(), "factMoneyText" + number);
+                                    art.CashIcon(), "factMoneyText");
     paid.amount.SetColor(ColorHelper::GetCashColor(art.Location()));
     Node& hint = AddHint(root, "deliveryManTutorialReminder" + number, {-TrolleyX, -190});
     return {{root, bar, hint}, skeleton, dust, trolley, bubble, paid};

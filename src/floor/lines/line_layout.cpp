@@ -77,7 +77,7 @@ LineLayout BuildLineLayout(Node& layer, const LineContext& context, int id) {
 LineUnlockLayout BuildLineUnlockLayout(Node& lockedGroup, const AssetsProvider& art) {
     constexpr Vec2 ButtonSize{420, 164};
     auto& offers = lockedGroup.Add<Column>({.at = RoomCenter}, 2);
-    Node& cashButtonPlace = offers.Add({.size = ButtonSize});
+    Node& cashButtonPlace = offers.Add({.name = "unlockWithCashButton", .size = ButtonSize});
     auto& freeButton = offers.Add<TextButton>({.name = "unlockWithAdsButton", .size = ButtonSize}, Tone::Purple,
                                               "Unlock free", "icons/unlock");
     freeButton.GetAnimator().Play("beckon");

@@ -40,6 +40,7 @@ Button& AddMainButton(Node& body, const std::string& name, std::string_view text
 
 EventRewardsLayout BuildEventRewardsLayout(Node& root) {
     PopupFrame& frame = AddPopupFrame(root, "", Tone::Purple);
+    frame.title.name = "title";
     Showcase& sky = AddNightSky(frame.body, 330);
     auto& time = frame.body.Add<Image>({.name = "timeLeftPanel", .size = {Theme::ContentWidth, 92}}, "ui/pill");
     auto& timeRow = time.Add<Row>({.anchor = Anchors::Center}, 18);
@@ -71,8 +72,8 @@ TaskRowLayout BuildTaskRowLayout(Node& tasks) {
         .root = card,
         .icon = card.Add<Image>({.at = {76, -4}, .size = {112, 112}, .anchor = Anchors::Left}),
         .tick = card.Add<Image>({.at = {112, 30}, .size = {64, 64}, .anchor = Anchors::Left}, "icons/check"),
-        .title = line("taskTitle", -30, Theme::Value.Sized(44)),
-        .status = line("taskStatus", 24, Theme::Value.Sized(38)),
+        .title = line("title", -30, Theme::Value.Sized(44)),
+        .status = line("status", 24, Theme::Value.Sized(38)),
         .rewards = card.Add<RewardRow>({.at = {474, -4}, .anchor = Anchors::Left, .pivot = Pivots::Left}),
     };
 }
@@ -80,7 +81,7 @@ TaskRowLayout BuildTaskRowLayout(Node& tasks) {
 RewardPresenter AddRewardPresenter(Node& rewards) {
     auto& cell = rewards.Add<Image>({.size = RewardCellSize}, "ui/well");
     return {cell, cell.Add<Image>({.at = {0, -18}, .size = {110, 82}}),
-            cell.Add<Label>({.name = "rewardTitle", .at = {0, 39}, .size = {200, 38}}, "", Theme::Value.Sized(31))};
+            cell.Add<Label>({.name = "title", .at = {0, 39}, .size = {200, 38}}, "", Theme::Value.Sized(31))};
 }
 
 Button& BuildEventStartedLayout(Node& root) {
@@ -89,7 +90,7 @@ Button& BuildEventStartedLayout(Node& root) {
     AddNightSky(frame.body, 540);
     frame.body.Add<Label>({.size = {Theme::ContentWidth, 84}}, "The Moon is open!", Theme::Value);
     AddParagraph(frame.body, "description", "Build a factory up there before Monday to win uranium and rare eggs.");
-    return AddMainButton(frame.body, "eventStartedButton", "LET'S GO!", "icons/moon");
+    return AddMainButton(frame.body, "button", "LET'S GO!", "icons/moon");
 }
 
 EventTaskPanelLayout BuildEventTaskPanelLayout(Node& hud) {
@@ -103,7 +104,7 @@ EventTaskPanelLayout BuildEventTaskPanelLayout(Node& hud) {
     AddMoving(button, {.at = {58, -8}, .size = {92, 92}, .anchor = Anchors::Left}, "icons/trophy", "beckon");
     button.Add<Label>({.at = {186, -6}, .size = {150, 56}, .anchor = Anchors::Left}, "Tasks", Theme::Heading.Sized(42));
     auto& time = button.Add<PriceTag>({.at = {-156, -6}, .size = {270, 62}, .anchor = Anchors::Right}, "icons/clock",
-                                      "eventTimeLeft");
+                                      "timeLeft");
     // What stays for a player who starts the game on the Moon while the event is closed.
     time.amount.SetText("Ended");
     return {button, time.amount};

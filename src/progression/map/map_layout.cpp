@@ -20,8 +20,8 @@ struct Globe {
 };
 
 // Positions are counted from the middle of the screen, and keep within the shortest one.
-constexpr Globe Earth{"earthButton", "EARTH", "map/earth", {-215, 430}, 200, 1.12F};
-constexpr Globe Moon{"moonButton", "MOON", "map/moon", {215, -400}, 150, 1.3F};
+constexpr Globe Earth{"earthPlanet", "EARTH", "map/earth", {-215, 430}, 200, 1.12F};
+constexpr Globe Moon{"moonPlanet", "MOON", "map/moon", {215, -400}, 150, 1.3F};
 
 /// The route is an arc around this point, so that the ship flies it by turning.
 constexpr Vec2 RouteCenter{440, 240};
@@ -56,7 +56,7 @@ void AddFarPlanets(Node& root) {
 }
 
 void AddOrbit(Node& chart) {
-    auto& orbit = chart.Add({.at = Earth.at});
+    auto& orbit = chart.Add({.name = Earth.name, .at = Earth.at});
     orbit.GetAnimator().Play("map-orbit");
     orbit.Add<Image>({.scale = 1.36F}, "map/orbit").alpha = 0.6F;
     AddMoving(orbit, {.at = {326, 0}, .scale = 0.7F}, "map/asteroid", "turn");
@@ -77,7 +77,7 @@ Node& AddRoute(Node& chart) {
 
 PlanetLayout AddPlanet(Node& place, const Globe& globe) {
     const float radius = globe.Radius();
-    auto& button = place.Add<Button>({.name = globe.name, .size = Vec2{2, 2} * radius});
+    auto& button = place.Add<Button>({.name = "button", .size = Vec2{2, 2} * radius});
     auto& outline = button.Add<Image>({.scale = globe.scale}, std::string(globe.sprite) + "-outline");
     button.Add<Image>({.scale = globe.scale}, globe.sprite);
     auto& marker = AddMoving(button, {.at = {0, 20}, .scale = 1.15F}, "map/marker", "bob");
@@ -120,8 +120,8 @@ MapLayout BuildMapLayout(Node& root) {
         AddMoving(chart, {.name = "eventRays", .at = Moon.at, .scale = 3, .tint = Theme::LightGold}, "fx/rays", "turn");
     Node& route = AddRoute(chart);
 
-    auto& earthPlace = chart.Add({.at = Earth.at});
-    auto& moonPlace = chart.Add({.at = Moon.at});
+    auto& earthPlace = chart.Add({.name = Earth.name, .at = Earth.at});
+    auto& moonPlace = chart.Add({.name = Moon.name, .at = Moon.at});
     const PlanetLayout earth = AddPlanet(earthPlace, Earth);
     const PlanetLayout moon = AddPlanet(moonPlace, Moon);
     earth.button.GetAnimator().Play("float");

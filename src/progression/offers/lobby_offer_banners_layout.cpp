@@ -7,8 +7,8 @@
 namespace lw {
 
 RoundBadge& LobbyOfferBannersLayout::AddBanner(const OfferDescription& offer) const {
-    auto& banner = root.Add<RoundBadge>({.name = offer.name + "Banner", .at = {0, -16}, .visible = false},
-                                        offer.name + "Banner", offer.tone, offer.picture);
+    auto& banner = root.Add<RoundBadge>({.name = offer.name + "Banner", .at = {0, -16}, .visible = false}, offer.tone,
+                                        offer.picture);
     banner.medal.icon.size = {132, 116};
     banner.timerText.SetText(offer.caption);
     return banner;

@@ -40,7 +40,7 @@ void AddPerkCard(Node& body, const OfferDescription::Perk& perk, Tone tone) {
 
 Label* AddCountdown(Node& parent, const OfferDescription& offer, const Place& place) {
     if (!offer.hasCountdown) return nullptr;
-    return &parent.Add<PriceTag>(place, "icons/clock", offer.name + "TimeLeft").amount;
+    return &parent.Add<PriceTag>(place, "icons/clock", "timeLeft").amount;
 }
 
 TextButton& AddTakeButton(Node& parent, const OfferDescription& offer, Place place, std::string_view text) {

@@ -18,7 +18,7 @@ Place ButtonPlace(std::string name) {
 }
 
 TextButton& AddSlotButton(Node& card, PaidWith payment) {
-    const Place place = ButtonPlace(card.name + "Button");
+    const Place place = ButtonPlace("slotButton");
     if (payment == PaidWith::Ad) return card.Add<AdButton>(place, "Watch Ad");
     return card.Add<TextButton>(place, Tone::Green, "",
                                 payment == PaidWith::Uranium ? AssetsProvider::UraniumIcon : "");
@@ -32,7 +32,7 @@ Image& AddPillOverButton(Node& card) {
 
 Label& AddAmount(Node& card) {
     auto& pill = card.Add<Image>({.at = {0, -186}, .size = {270, 68}, .anchor = Anchors::Bottom}, "ui/pill", 0.85F);
-    return pill.Add<Label>({.name = card.name + "Amount", .size = {236, 60}}, "", Theme::OnDark.Sized(44));
+    return pill.Add<Label>({.name = "amount", .size = {236, 60}}, "", Theme::OnDark.Sized(44));
 }
 
 /// Cards that stand side by side float out of step.
@@ -61,10 +61,11 @@ SlotLayout BuildSlotLayout(Node& grid, const std::string& name, Vec2 size, Tone 
     auto& icon = card.Add<Image>({.at = PictureCentre, .size = {-50, -316}, .anchor = Anchors::Fill});
     Float(icon, grid);
     TextButton& button = AddSlotButton(card, payment);
+    button.label.name = "price";
     return {
         .card = card,
-        .title = card.Add<Label>({.name = name + "Title", .at = {0, 54}, .size = {-56, 64}, .anchor = Anchors::TopEdge},
-                                 "", Theme::Heading.Sized(46)),
+        .title = card.Add<Label>({.name = "title", .at = {0, 54}, .size = {-56, 64}, .anchor = Anchors::TopEdge}, "",
+                                 Theme::Heading.Sized(46)),
         .icon = icon,
         .amount = AddAmount(card),
         .slotButton = button,
@@ -76,6 +77,7 @@ SlotLayout BuildShopEggLayout(Node& grid, const std::string& name, Vec2 size, Ra
     const SlotLayout slot = BuildSlotLayout(grid, name, size, Tone::Blue, PaidWith::Uranium);
     const bool isBlackHole = rarity == RarityType::BlackHole;
     const Vec2 centre{0, -18};
+    slot.slotButton.name = "eggSlotButton";
     // The rarity's colour would drown on a card of the same colour.
     slot.card.Add<Image>({.at = {0, 64}, .size = {380, 80}, .anchor = Anchors::Top, .tint = Theme::Night}, "ui/plate");
     slot.title.SetStyle(EggTitleStyle(rarity));
@@ -95,27 +97,30 @@ SlotLayout BuildShopEggLayout(Node& grid, const std::string& name, Vec2 size, Ra
 
 BoosterSlotLayout BuildBoosterSlotLayout(Node& grid, const std::string& name, Vec2 size) {
     const SlotLayout slot = BuildSlotLayout(grid, name, size, Tone::Orange, PaidWith::Uranium);
+    slot.title.name = "amount";
+    slot.amount.name = "duration";
     Image& rays = AddMoving(slot.card, {.at = PictureCentre, .size = {310, 310}}, "fx/rays", "turn");
     rays.SendToBack();
     Image& pill = AddPillOverButton(slot.card);
     pill.Add<Image>({.at = {50, 0}, .size = {60, 60}, .anchor = Anchors::Left}, "icons/clock");
     return {slot, pill, rays,
-            pill.Add<Label>({.name = name + "TimeLeft", .at = {32, 0}, .size = {-108, -20}, .anchor = Anchors::Fill},
-                            "", Theme::OnDark.Sized(40).Colored(Theme::LightGreen))};
+            pill.Add<Label>({.name = "timeLeft", .at = {32, 0}, .size = {-108, -20}, .anchor = Anchors::Fill}, "",
+                            Theme::OnDark.Sized(40).Colored(Theme::LightGreen))};
 }
 
 Node& AddNoIncomeNote(const SlotLayout& slot) {
     Image& pill = AddPillOverButton(slot.card);
-    pill.Add<Label>({.name = slot.card.name + "Note", .size = {-40, -20}, .anchor = Anchors::Fill}, "Hire a manager",
+    pill.Add<Label>({.name = "noIncomeText", .size = {-40, -20}, .anchor = Anchors::Fill}, "Hire a manager",
                     Theme::OnDark.Sized(36));
     return pill;
 }
 
 void AddSaleLabel(const SlotLayout& slot, std::string_view sale) {
     auto& saleLabel = slot.card.Add<Image>(
-        {.at = {-66, 132}, .anchor = Anchors::TopRight, .scale = 0.86F, .rotation = 12}, "ui/starburst");
+        {.name = "saleLabel", .at = {-66, 132}, .anchor = Anchors::TopRight, .scale = 0.86F, .rotation = 12},
+        "ui/starburst");
     saleLabel.GetAnimator().Play("wiggle");
-    saleLabel.Add<Label>({.name = slot.card.name + "Sale", .at = {0, -16}, .size = {112, 60}}, sale, Theme::Heading);
+    saleLabel.Add<Label>({.name = "sale", .at = {0, -16}, .size = {112, 60}}, sale, Theme::Heading);
     saleLabel.Add<Label>({.at = {0, 30}}, "OFF", Theme::Tag);
 }
 

@@ -31,7 +31,7 @@ SuccessPurchaseLayout BuildSuccessPurchaseLayout(Node& root) {
     AddTwinkle(stage, {.scale = 1.3F});
     auto& amountRow = plate.Add<Row>({.at = {0, -96}, .anchor = Anchors::Bottom}, 16);
 
-    return {
+    const SuccessPurchaseLayout layout{
         .frame = frame,
         .cancelButton = frame.AddCloseButton("cancelButton"),
         .description = description,
@@ -40,12 +40,14 @@ SuccessPurchaseLayout BuildSuccessPurchaseLayout(Node& root) {
         .icon = icon,
         .currencyIcon = amountRow.Add<Image>({.size = {104, 96}}),
         .durationIcon = amountRow.Add<Image>({.name = "durationIcon", .size = {92, 92}}, "icons/clock"),
-        .amount = amountRow.Add<Label>({.name = "successAmount"}, "", Theme::Hero.Sized(96)),
+        .amount = amountRow.Add<Label>({.name = "amount"}, "", Theme::Hero.Sized(96)),
         .freeNotice = AddFreeNotice(frame.body),
         .info = AddParagraph(frame.body, "info", "", 1),
         .closeButton = frame.body.Add<TextButton>({.name = "closeButton"}, Tone::Green, ""),
         .confetti = frame.Add<Particles>({.at = {0, -100}}, "confetti"),
     };
+    layout.closeButton.label.name = "receiveButtonText";
+    return layout;
 }
 
 }  // namespace lw

@@ -13,7 +13,7 @@ namespace lw {
 
 ToolsBadge::ToolsBadge(const PlayerData& player, Node& badges, TabBarScreensNavigationSystem& tabs,
                        const ToolsScreenPresenter& toolsScreen)
-    : badge_(badges.Add<RoundBadge>({.name = "toolsBadge", .visible = false}, "tools", Tone::Teal, "")) {
+    : badge_(badges.Add<RoundBadge>({.name = "toolsBadge", .visible = false}, Tone::Teal, "")) {
     const Property<int>& level = player.CurrentState().currentToolType;
     badge_.timerText.SetStyle(badge_.timerText.Style().Outlined(ColorHelper::DarkGreenColor));
     subscriptions_ += toolsScreen.ActivityTimeLeft().Subscribe(

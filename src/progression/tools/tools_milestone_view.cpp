@@ -13,7 +13,7 @@ ToolsMilestoneView::ToolsMilestoneView(Stage& stage, int level)
     : Image(stage, "ui/tool-cell-locked", 1.2F),
       toolIcon_(Add<Image>({.at = {0, -32}, .size = {124, 124}, .rotation = 18}, AssetsProvider::ToolIcon(level))),
       lockedIcon_(Add<Image>({.name = fmt::format("lockedIcon{}", level), .at = {0, -32}}, "icons/lock")),
-      multiplierText_(Add<Label>({.at = {0, -43}, .anchor = Anchors::Bottom},
+      multiplierText_(Add<Label>({.name = "multiplierText", .at = {0, -43}, .anchor = Anchors::Bottom},
                                  fmt::format("x{}", GlobalConstant::ToolMultipliers.at(level)), Theme::Tag.Sized(40))) {
     size = {176, 224};
 }

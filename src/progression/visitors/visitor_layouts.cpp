@@ -55,7 +55,7 @@ UfoLayout BuildUfoLayout(MainSceneLayers& layers, const AssetsProvider& art) {
 }
 
 RoundBadge& BuildUfoBadgeLayout(MainSceneLayers& layers, const AssetsProvider& art) {
-    auto& badge = layers.rightBadges.Add<RoundBadge>({.name = "ufoBadge", .visible = false}, "ufo", Tone::Purple, "");
+    auto& badge = layers.rightBadges.Add<RoundBadge>({.name = "ufoBadge", .visible = false}, Tone::Purple, "");
     badge.medal.icon.Add<Rig>({.at = {0, 4}, .scale = 0.42F}, art.Rig("creatures/ufo"), "idle").SetSkin("no_beam");
     badge.SetAlert(true);
     return badge;

@@ -7,7 +7,7 @@ namespace lw {
 namespace {
 
 RoundBadge& AddBadge(Node& column, const std::string& prefix, Tone tone, std::string_view icon) {
-    return column.Add<RoundBadge>({.name = prefix + "Badge", .visible = false}, prefix, tone, icon);
+    return column.Add<RoundBadge>({.name = prefix + "Badge", .visible = false}, tone, icon);
 }
 
 }  // namespace

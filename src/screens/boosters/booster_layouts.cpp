@@ -110,6 +110,7 @@ BoosterPopupLayout BuildBoosterPopupLayout(Node& root, const AssetsProvider& art
     auto& countdown = frame.body.Add<TextButton>({.name = "largeButton", .size = {Theme::ContentWidth, 170}},
                                                  Tone::Slate, "", "icons/hourglass");
     countdown.interactable = false;
+    countdown.label.name = "largeButtonText";
     return {frame.AddCloseButton("cancelButton"), gauge, AddWatchButton(frame.body), countdown, countdown.label};
 }
 

@@ -19,6 +19,18 @@ namespace {
 constexpr double AdFactor = 7;
 constexpr int FlyingBills = 5;
 
+enum class AdStatus { Withheld, Loading, Ready };
+
+AdStatus AdStatusOf(const AdsManager& ads) {
+    if (ads.CanShowInterstitial()) return AdStatus::Ready;
+    return ads.AreInterstitialsUnlocked() ? AdStatus::Loading : AdStatus::Withheld;
+}
+
+void ShowAdStatus(AdButton& button, AdStatus status) {
+    if (status == AdStatus::Withheld) return button.Withhold();
+    button.SetAvailable(status == AdStatus::Ready);
+}
+
 }  // namespace
 
 WelcomeBackPopup::WelcomeBackPopup(const Services& services, MainScreenNavigationSystem& hub, WalletPresenter& wallet,
@@ -42,8 +54,8 @@ void WelcomeBackPopup::Show(const WelcomeBackData& data) {
     view_.earningAmountText.SetText(Utils::LNToString(minedOffline_));
     view_.earningAdsAmountText.SetText(Utils::LNToString(minedOffline_ * AdFactor));
     // A loaded ad is not enough here: interstitials also have a cool-down, whose end nobody announces.
-    adWatch_ = services_.scheduler.Watch([this] { return services_.ads.CanShowInterstitial(); },
-                                         [this](bool canShow) { view_.adsButton.SetAvailable(canShow); });
+    adWatch_ = services_.scheduler.Watch([this] { return AdStatusOf(services_.ads); },
+                                         [this](AdStatus status) { ShowAdStatus(view_.adsButton, status); });
     services_.reporter.ReportEvent(
         EventKeys::claimed_offline,
         {{EventKeys::offline_time, std::to_string(data.timeSpent)}, {EventKeys::money, minedOffline_.ToString()}});

@@ -209,9 +209,12 @@ bool AdsManager::CanShowInterstitial() const {
 }
 
 bool AdsManager::IsInterstitialAllowed() const {
+    return AreInterstitialsUnlocked() && LoadedState()->interstitialCooldownEndedAt <= with_.clock.UtcNow();
+}
+
+bool AdsManager::AreInterstitialsUnlocked() const {
     const GameState* state = LoadedState();
-    return state && state->isFirstRocketStageBuilt && state->IsTutorialFinished() &&
-           state->interstitialCooldownEndedAt <= with_.clock.UtcNow() && with_.prefs.IsRateUsClosed() &&
+    return state && state->isFirstRocketStageBuilt && state->IsTutorialFinished() && with_.prefs.IsRateUsClosed() &&
            with_.playerData.IsManagersExists();
 }
 

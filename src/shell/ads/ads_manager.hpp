@@ -64,6 +64,8 @@ public:
     bool IsAnyAdReady() const;
     /// Whether ShowInterstitialWithReward would show something now.
     bool CanShowInterstitial() const;
+    /// Whether the player is past the opening of the game, so that an interstitial is only a matter of waiting.
+    bool AreInterstitialsUnlocked() const;
 
     /// The service has started.
     const Property<bool>& IsReady() const { return isReady_; }

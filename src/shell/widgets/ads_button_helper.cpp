@@ -40,6 +40,12 @@ void AdButton::SetAvailable(bool available) {
     GetAnimator().SetPlaying("beckon", available);
 }
 
+void AdButton::Withhold() {
+    SetAvailable(false);
+    icon.visible = true;
+    loader_.visible = false;
+}
+
 void AdButton::Arrange() {
     TextButton::Arrange();
     loader_.size = icon.size;

@@ -22,6 +22,8 @@ public:
 
     /// With no ad at hand the button is grey, takes no taps, and shows the spinner in place of its icon.
     void SetAvailable(bool available);
+    /// Grey as well, but with no spinner: the ad is withheld, and nothing is on its way.
+    void Withhold();
     void Arrange() override;
 
 private:

@@ -5,10 +5,9 @@
 namespace lw {
 
 /// A round button for the sides of the main screen: a medal with a timer on its rim, over a caption on a dark pill.
-/// Its parts are named `<prefix>TimerText`, `<prefix>ProgressBar` and `<prefix>Alert`.
 class RoundBadge : public Button {
 public:
-    RoundBadge(Stage& stage, const std::string& prefix, Tone tone, std::string_view iconSprite);
+    RoundBadge(Stage& stage, Tone tone, std::string_view iconSprite);
 
     /// It springs up when it was hidden.
     void SetShown(bool shown);
