@@ -5,6 +5,11 @@
 extern "C" int dlclose(void*) {
     return 0;
 }
+
+// SDL opens the desktop's message bus for the screen saver, and never shuts that library down.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1";
+}
 #endif
 
 namespace lw {
