@@ -7,8 +7,8 @@
 
 namespace lw {
 
-ProjectContextInstaller::ProjectContextInstaller(const Application::Ports& outside)
-    : ports(outside),
+ProjectContextInstaller::ProjectContextInstaller(Application::Ports outside)
+    : ports(std::move(outside)),
       settings(LoadAppSettings(ports.assetsFolder / "settings.json")),
       balance(LoadBalance(ports.assetsFolder / "balance.json")),
       random(ports.seed),

@@ -42,7 +42,7 @@ class TestModeViewer;
 
 /// The project scope: all that lives for the whole run, built from top to bottom and destroyed in reverse.
 struct ProjectContextInstaller : Pinned {
-    explicit ProjectContextInstaller(const Application::Ports& outside);
+    explicit ProjectContextInstaller(Application::Ports outside);
     ~ProjectContextInstaller();
 
     const Application::Ports ports;

@@ -31,7 +31,10 @@ public:
     }
 
     void Expect(bool holds, std::string_view expected) const {
-        if (holds) return;
+        if (!holds) Reject(expected);
+    }
+
+    [[noreturn]] void Reject(std::string_view expected) const {
         const std::string found = !json_ ? "; it is missing" : json_->is_primitive() ? ", not " + json_->dump() : "";
         throw std::runtime_error(fmt::format("{}: {} must be {}{}", file_, path_, expected, found));
     }

@@ -15,6 +15,7 @@ void DeliverySystem::SetState() {
 void DeliverySystem::CreateMainPorter() {
     GameState& state = context_.playerData.CurrentState();
     std::vector<MoneySource*> lines;
+    lines.reserve(state.catwalkStates.size());
     for (CatwalkState& line : state.catwalkStates) lines.push_back(&line);
     elevator_.emplace(context_, std::move(lines), state.DeliveryState, state.porterState);
     subscriptions_ += elevator_->needSave.Subscribe([this] { needSave.Emit(); });
@@ -40,7 +41,7 @@ void DeliverySystem::CreateAnotherPorter() {
 
 void DeliverySystem::Update(float deltaTime) {
     GetElevator().Update(deltaTime);
-    // By index, because a subscriber to the cash may buy the level that adds a man.
+    // NOLINTNEXTLINE(modernize-loop-convert): a subscriber to the cash may buy the level that adds a man.
     for (std::size_t i = 0; i < deliveryMen_.size(); ++i) deliveryMen_[i].Update(deltaTime);
 }
 

@@ -20,8 +20,8 @@ bool IsWebAddress(std::string_view text) {
 }
 
 bool IsBundledPage(std::string_view text) {
-    return text.ends_with(".html") && !text.starts_with('/') && text.find(':') == text.npos &&
-           text.find("..") == text.npos;
+    return text.ends_with(".html") && !text.starts_with('/') && text.find(':') == std::string_view::npos &&
+           text.find("..") == std::string_view::npos;
 }
 
 /// What a text setting may hold, and how to say so.
@@ -36,11 +36,11 @@ constexpr Kind Endpoint{[](std::string_view text) { return text.empty() || IsWeb
                         "an http or https address, or an empty text"};
 constexpr Kind Page{[](std::string_view text) { return text.empty() || IsWebAddress(text) || IsBundledPage(text); },
                     "an http or https address, the path of an .html page inside the assets folder, or an empty text"};
-constexpr Kind MailAddress{
-    [](std::string_view text) {
-        return text.empty() || (std::ranges::count(text, '@') == 1 && IsOneWord(text) && text.find(':') == text.npos);
-    },
-    "a mail address, or an empty text"};
+constexpr Kind MailAddress{[](std::string_view text) {
+                               return text.empty() || (std::ranges::count(text, '@') == 1 && IsOneWord(text) &&
+                                                       text.find(':') == std::string_view::npos);
+                           },
+                           "a mail address, or an empty text"};
 
 /// Takes each key out as it is read, so that what remains is unknown.
 class SettingsReader {

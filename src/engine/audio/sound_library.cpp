@@ -7,7 +7,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/audio/synth.hpp"
+#include "engine/audio/synthesis/synth.hpp"
 
 namespace lw {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/audio/clip.hpp"
-#include "engine/audio/recipe.hpp"
+#include "engine/audio/synthesis/recipe.hpp"
 
 namespace lw {
 

@@ -54,7 +54,7 @@ WalkMap::Foothold WalkMap::Nearest(Vec2 point) const {
 std::vector<Vec2> WalkMap::FindPath(Vec2 start, Vec2 goal) const {
     const Foothold first = Nearest(start);
     const Foothold last = Nearest(goal);
-    if (!first.stretch) return {};
+    if (!first.stretch || !last.stretch) return {};
     if (first.stretch == last.stretch) return {first.point, last.point};
 
     // Distances spread out from the goal until none improves; a map has a few dozen stretches at most.

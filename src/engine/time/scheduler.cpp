@@ -42,7 +42,8 @@ Subscription Scheduler::Run(std::function<bool(double, const Link&)> step) {
 
 Subscription Scheduler::After(double seconds, Action action) {
     return Run([left = seconds, action = std::move(action)](double passed) mutable {
-        if ((left -= passed) > Tolerance) return true;
+        left -= passed;
+        if (left > Tolerance) return true;
         action();
         return false;
     });
@@ -50,7 +51,8 @@ Subscription Scheduler::After(double seconds, Action action) {
 
 Subscription Scheduler::Every(double seconds, Action action) {
     return Run([seconds, left = seconds, action = std::move(action)](double passed) mutable {
-        if ((left -= passed) > Tolerance) return true;
+        left -= passed;
+        if (left > Tolerance) return true;
         left = std::max(left + seconds, 0.0);
         action();
         return true;

@@ -32,7 +32,7 @@ void MinionSpawner::SpawnMinions(int count) {
     if (services_.player.CurrentState().rocketStageCount != -1) waiting_ += count;
 }
 
-void MinionSpawner::Redress() {
+void MinionSpawner::Redress() const {
     for (WorldMinionPresenter* minion : Minions()) minion->UpdateCurrentSkeleton();
 }
 

@@ -17,7 +17,7 @@ public:
     /// They come out one a frame, and not at all once the rocket is complete.
     void SpawnMinions(int count);
     /// Gives every minion that is out the current theme and a fresh rarity.
-    void Redress();
+    void Redress() const;
 
     const std::vector<WorldMinionPresenter*>& Minions() const { return pool_.Active(); }
 

@@ -8,16 +8,16 @@ namespace {
 /// Removes U+E000 to U+EFFF: pictures of some phones, which a desktop's fonts show as empty boxes.
 std::string WithoutPrivateUseCharacters(std::string text) {
     constexpr char LeadByte = '\xEE';
-    for (auto at = text.find(LeadByte); at != text.npos; at = text.find(LeadByte, at)) text.erase(at, 3);
+    for (auto at = text.find(LeadByte); at != std::string::npos; at = text.find(LeadByte, at)) text.erase(at, 3);
     return text;
 }
 
 }  // namespace
 
-DesktopNotificationService::DesktopNotificationService(std::filesystem::path icon, std::string_view searchPath)
+DesktopNotificationService::DesktopNotificationService(const std::filesystem::path& icon, std::string_view searchPath)
     : icon_(std::filesystem::absolute(icon)),
       notifySend_("notify-send", searchPath),
-      thread_([this](std::stop_token stop) { Deliver(stop); }) {}
+      thread_([this](const std::stop_token& stop) { Deliver(stop); }) {}
 
 void DesktopNotificationService::Initialize(const NotificationChannel& channel) {
     const std::scoped_lock lock(mutex_);

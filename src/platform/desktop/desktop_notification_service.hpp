@@ -18,7 +18,7 @@ namespace lw {
 class DesktopNotificationService final : public INotificationService, Pinned {
 public:
     /// The picture stands for both icons of every reminder.
-    explicit DesktopNotificationService(std::filesystem::path icon,
+    explicit DesktopNotificationService(const std::filesystem::path& icon,
                                         std::string_view searchPath = ProgramLauncher::SystemSearchPath());
 
     void Initialize(const NotificationChannel& channel) override;

@@ -1,4 +1,4 @@
-#include "engine/audio/note_synth.hpp"
+#include "engine/audio/synthesis/note_synth.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <span>
 
 #include "engine/audio/clip.hpp"
-#include "engine/audio/recipe.hpp"
+#include "engine/audio/synthesis/recipe.hpp"
 #include "engine/base/random.hpp"
 
 namespace lw {

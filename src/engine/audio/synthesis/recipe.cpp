@@ -1,4 +1,4 @@
-#include "engine/audio/recipe.hpp"
+#include "engine/audio/synthesis/recipe.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/audio/synth.hpp"
+#include "engine/audio/synthesis/synth.hpp"
 
 #include <algorithm>
 #include <array>
@@ -6,8 +6,8 @@
 #include <map>
 #include <tuple>
 
-#include "engine/audio/note_synth.hpp"
-#include "engine/audio/recipe.hpp"
+#include "engine/audio/synthesis/note_synth.hpp"
+#include "engine/audio/synthesis/recipe.hpp"
 
 namespace lw {
 namespace {

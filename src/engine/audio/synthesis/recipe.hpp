@@ -7,7 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/audio/score.hpp"
+#include "engine/audio/synthesis/score.hpp"
 
 namespace lw {
 

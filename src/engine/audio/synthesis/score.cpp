@@ -1,4 +1,4 @@
-#include "engine/audio/score.hpp"
+#include "engine/audio/synthesis/score.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -15,7 +15,7 @@ namespace {
 /// Removes the mark and all that follows it from the word, and returns what followed.
 std::optional<std::string_view> CutSuffix(std::string_view& word, char mark) {
     const auto at = word.rfind(mark);
-    if (at == word.npos) return std::nullopt;
+    if (at == std::string_view::npos) return std::nullopt;
     const auto suffix = word.substr(at + 1);
     word = word.substr(0, at);
     return suffix;
@@ -29,9 +29,9 @@ double ParseAmount(std::string_view text) {
 }
 
 float ParsePitch(std::string_view text) {
-    const auto step = text.empty() ? text.npos : std::string_view("C D EF G A B").find(text.front());
+    const auto step = text.empty() ? std::string_view::npos : std::string_view("C D EF G A B").find(text.front());
     const bool spelled = text.size() == 2 || (text.size() == 3 && (text[1] == '#' || text[1] == 'b'));
-    if (step == text.npos || !spelled || text.back() < '0' || text.back() > '8') {
+    if (step == std::string_view::npos || !spelled || text.back() < '0' || text.back() > '8') {
         throw std::invalid_argument(fmt::format("\"{}\" is not a pitch such as C4, F#5 or Bb3", text));
     }
     const int accidental = (text[1] == '#') - (text[1] == 'b');
