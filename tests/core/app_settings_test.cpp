@@ -1,5 +1,7 @@
 #include "core/settings/app_settings.hpp"
 
+#include <array>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -31,7 +33,7 @@ TEST(AppSettings, AnErrorNamesTheFileAndTheKeyButNoValue) {
                     ThrowsMessage<std::runtime_error>(
                         AllOf(HasSubstr("mine.json"), HasSubstr(where), Not(HasSubstr("secret")))));
     };
-    const std::pair<const char*, nlohmann::json> cases[] = {
+    const auto cases = std::to_array<std::pair<const char*, nlohmann::json>>({
         {"passPhrase", ""},
         {"adSdkKey", {"secret"}},
         {"isTestMode", "secret"},
@@ -40,7 +42,7 @@ TEST(AppSettings, AnErrorNamesTheFileAndTheKeyButNoValue) {
         {"termsPage", "file:///secret.html"},
         {"supportAddress", "secret"},
         {"passphrase", "secret"},
-    };
+    });
     for (const auto& [key, value] : cases) {
         auto json = nlohmann::json::parse(*DiskFileSystem().Read(ShippedFile()));
         json[key] = value;

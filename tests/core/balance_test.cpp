@@ -1,3 +1,4 @@
+#include <array>
 #include <fstream>
 
 #include <gmock/gmock.h>
@@ -22,9 +23,13 @@ json ShippedJson() {
 TEST(Balance, GeneratesThirtyLinesFromTheFirst) {
     SettingsSO::GameSettings game{.baseMinerSettings = {.initialRevenue = 1, .rigBaseCost = 10}};
     game.GenerateMinerSettings();
-    const std::tuple<int, double, double> lines[] = {
-        {0, 10, 1},        {1, 1300, 50},           {2, 48e3, 500},        {4, 27.2e6, 5e4},
-        {5, 5.44e9, 15e6}, {10, 1.7408e18, 1.5e15}, {15, 5.57056e27, 3e23}};
+    const auto lines = std::to_array<std::tuple<int, double, double>>({{0, 10, 1},
+                                                                       {1, 1300, 50},
+                                                                       {2, 48e3, 500},
+                                                                       {4, 27.2e6, 5e4},
+                                                                       {5, 5.44e9, 15e6},
+                                                                       {10, 1.7408e18, 1.5e15},
+                                                                       {15, 5.57056e27, 3e23}});
     for (const auto& [id, cost, revenue] : lines) {
         EXPECT_NEAR(game.GetMinerSettings(id).rigBaseCost.Standard() / cost, 1, 1e-9) << id;
         EXPECT_NEAR(game.GetMinerSettings(id).initialRevenue.Standard() / revenue, 1, 1e-9) << id;
@@ -71,21 +76,21 @@ TEST(Balance, EveryPictureExists) {
 }
 
 TEST(Balance, ABadValueIsNamedWithWhatIsExpected) {
-    const std::tuple<const char*, json, const char*> cases[] = {
-        {"/games/1/porterSettings", json::object(),
-         "games[1].porterSettings.baseCapacity must be a number from 0.001 to 1e+300; it is missing"},
-        {"/games/0/baseMinerSettings/basePeriod", 0,
-         "games[0].baseMinerSettings.basePeriod must be a number from 0.01"},
-        {"/eggsExchanges/2/price", "600",
-         "eggsExchanges[2].price must be a whole number from 0 to 2147483647, not \"600\""},
-        {"/eggsExchanges/2/price", 1.5, "eggsExchanges[2].price must be a whole number"},
-        {"/eggsExchanges/2/type", "Gold", "eggsExchanges[2].type must be one of Common, Rare, Epic"},
-        {"/eggsExchanges/2/id", 0, "eggsExchanges must be a list with each id from 0 to 3 once"},
-        {"/games/1/locationType", "Earth", "games must be a list with each locationType once"},
-        {"/games/0/milestones/1/level", 25, "games[0].milestones must be in ascending order of level"},
-        {"/games/0/questsTargets", {1, 2}, "games[0].questsTargets must be a list of at least 23"},
-        {"/dailyDeliverySettings", json::array(), "dailyDeliverySettings must be a list of at least 1"},
-        {"", 7, "the JSON is not an object"}};
+    const auto cases = std::to_array<std::tuple<const char*, json, const char*>>(
+        {{"/games/1/porterSettings", json::object(),
+          "games[1].porterSettings.baseCapacity must be a number from 0.001 to 1e+300; it is missing"},
+         {"/games/0/baseMinerSettings/basePeriod", 0,
+          "games[0].baseMinerSettings.basePeriod must be a number from 0.01"},
+         {"/eggsExchanges/2/price", "600",
+          "eggsExchanges[2].price must be a whole number from 0 to 2147483647, not \"600\""},
+         {"/eggsExchanges/2/price", 1.5, "eggsExchanges[2].price must be a whole number"},
+         {"/eggsExchanges/2/type", "Gold", "eggsExchanges[2].type must be one of Common, Rare, Epic"},
+         {"/eggsExchanges/2/id", 0, "eggsExchanges must be a list with each id from 0 to 3 once"},
+         {"/games/1/locationType", "Earth", "games must be a list with each locationType once"},
+         {"/games/0/milestones/1/level", 25, "games[0].milestones must be in ascending order of level"},
+         {"/games/0/questsTargets", {1, 2}, "games[0].questsTargets must be a list of at least 23"},
+         {"/dailyDeliverySettings", json::array(), "dailyDeliverySettings must be a list of at least 1"},
+         {"", 7, "the JSON is not an object"}});
     for (const auto& [pointer, value, message] : cases) {
         json broken = ShippedJson();
         broken[json::json_pointer(pointer)] = value;

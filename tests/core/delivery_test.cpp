@@ -1,3 +1,5 @@
+#include <array>
+
 #include <gmock/gmock.h>
 
 #include "support/game_fixture.hpp"
@@ -139,7 +141,7 @@ TEST_F(DeliveryTest, TimeAwayCarriesWhatPlayWouldAndAddsTheBoostersShares) {
     Warehouse().IncrementMoney(1e6);
     // Rounds of 5.1 seconds pay 3.1 seconds in: twenty of them fit.
     EXPECT_EQ(game.delivery.DeliverOfflineMoney(102, {}), 4000);
-    const BoosterHistoryEntry history[] = {{2, 51}, {4, 5000}, {9, 0}};
+    const auto history = std::to_array<BoosterHistoryEntry>({{2, 51}, {4, 5000}, {9, 0}});
     EXPECT_EQ(game.delivery.DeliverOfflineMoney(102, history), 4000 * (1 + 0.5 + 3));
     EXPECT_DOUBLE_EQ(game.Cash(), 22'000);
     EXPECT_FALSE(game.DeliveryMan().IsSimulating());
@@ -152,7 +154,8 @@ TEST_F(DeliveryTest, CapacityAndPricesFollowTheLevel) {
     EXPECT_EQ(elevator.GetUpgradeCostPrice(3, false), 700);
     EXPECT_EQ(elevator.GetUpgradeCostPrice(3, true), 175);
 
-    const std::pair<LargeNumber, int> cases[] = {{100, 0}, {101, 1}, {699, 2}, {700, 3}, {{1, 1'000'000}, 1499}};
+    const auto cases =
+        std::to_array<std::pair<LargeNumber, int>>({{100, 0}, {101, 1}, {699, 2}, {700, 3}, {{1, 1'000'000}, 1499}});
     for (const auto& [cash, levels] : cases) {
         game.State().playerMoney.Set(cash);
         EXPECT_EQ(elevator.GetLevelsAmountToUpgradeForPrice(100, false), levels) << cash;

@@ -1,3 +1,5 @@
+#include <array>
+
 #include <gmock/gmock.h>
 
 #include "engine/io/disk_file_system.hpp"
@@ -230,9 +232,9 @@ TEST_F(GameTest, AManualCycleThatWasRunningAtTheQuitIsPaidAtTheNextStart) {
 TEST_F(GameTest, HiresAndGrantsAreSavedWithinThreeSecondsEvenWhileNothingMoves) {
     game->SkipTutorial();
     Start();
-    const std::function<void()> changes[] = {[&] { game->delivery.ShopManagerBought(); },
-                                             [&] { game->delivery.ElevatorManagerBought(); }, [&] { GrantX2(); },
-                                             [&] { game->Line(1).Open(); }, [&] { game->Line(2).SetAutomaticMiner(); }};
+    const auto changes = std::to_array<std::function<void()>>(
+        {[&] { game->delivery.ShopManagerBought(); }, [&] { game->delivery.ElevatorManagerBought(); },
+         [&] { GrantX2(); }, [&] { game->Line(1).Open(); }, [&] { game->Line(2).SetAutomaticMiner(); }});
     int saves = 0;
     watching += game->player.saved.Subscribe([&] { ++saves; });
     for (const auto& change : changes) {
@@ -240,7 +242,7 @@ TEST_F(GameTest, HiresAndGrantsAreSavedWithinThreeSecondsEvenWhileNothingMoves) 
         const int before = saves;
         change();
         game->Tick(3);
-        EXPECT_EQ(saves, before + 1) << &change - changes;
+        EXPECT_EQ(saves, before + 1) << &change - changes.data();
     }
 }
 

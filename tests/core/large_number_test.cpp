@@ -1,5 +1,6 @@
 #include "core/money/large_number.hpp"
 
+#include <array>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -66,7 +67,8 @@ TEST(LargeNumber, NeverHoldsNanOrInfinityAndItsMagnitudeSaturates) {
 }
 
 TEST(LargeNumber, OrdersByValue) {
-    const LargeNumber ascending[] = {-5e6, -5000, -5, -0.5, 0, 1e-9, 0.5, 1, 999, 1000.4, 1000.9, {1, 400}};
+    const auto ascending =
+        std::to_array<LargeNumber>({-5e6, -5000, -5, -0.5, 0, 1e-9, 0.5, 1, 999, 1000.4, 1000.9, {1, 400}});
     for (const LargeNumber& a : ascending) {
         for (const LargeNumber& b : ascending) EXPECT_TRUE((a <=> b) == (&a <=> &b)) << a << " and " << b;
     }
@@ -86,20 +88,20 @@ TEST(LargeNumber, ConvertsInEitherPrecision) {
 }
 
 TEST(LargeNumber, NamesItsMagnitude) {
-    const std::pair<LargeNumber, const char*> cases[] = {{0, "0"},
-                                                         {999.9999, "999.999"},
-                                                         {1500, "1.5 K"},
-                                                         {-2500, "-2.5 K"},
-                                                         {1'234'567, "1.234 M"},
-                                                         {1e16, "10 aa"},
-                                                         {{1, 31}, "1 ba"},
-                                                         {{1, 680}, "1 zz"},
-                                                         {{1, 681}, "1 aaa"},
-                                                         {{1, -12}, "1 ahth"},
-                                                         {0.5, "500 Thousandth"},
-                                                         {{1, -11}, "1 Decillionth"},
-                                                         {{1, 1001}, "1 Humongous!"},
-                                                         {{1, -1001}, "1 Humongouth!"}};
+    const auto cases = std::to_array<std::pair<LargeNumber, const char*>>({{0, "0"},
+                                                                           {999.9999, "999.999"},
+                                                                           {1500, "1.5 K"},
+                                                                           {-2500, "-2.5 K"},
+                                                                           {1'234'567, "1.234 M"},
+                                                                           {1e16, "10 aa"},
+                                                                           {{1, 31}, "1 ba"},
+                                                                           {{1, 680}, "1 zz"},
+                                                                           {{1, 681}, "1 aaa"},
+                                                                           {{1, -12}, "1 ahth"},
+                                                                           {0.5, "500 Thousandth"},
+                                                                           {{1, -11}, "1 Decillionth"},
+                                                                           {{1, 1001}, "1 Humongous!"},
+                                                                           {{1, -1001}, "1 Humongouth!"}});
     for (const auto& [number, text] : cases) EXPECT_EQ(number.ToString(), text);
 }
 

@@ -1,3 +1,4 @@
+#include <array>
 #include <climits>
 
 #include <gmock/gmock.h>
@@ -246,19 +247,20 @@ TEST(EventTimings, FollowTheLocalCalendar) {
     clock.offset = -11h;
     const ReleaseEventTimings weekly(clock);
     const DebugEventTimings hourly(clock);
-    const struct {
+    struct Case {
         const IEventTimings& timings;
         const char* now;
         bool isAvailable;
         const char *nextStart, *nextEnd, *oldBefore;
-    } cases[] = {
+    };
+    const auto cases = std::to_array<Case>({
         {weekly, "07/07/2024 23:59:59", true, "07/09/2024 00:00:00", "07/08/2024 00:00:00", "07/01/2024 00:00:00"},
         {weekly, "07/08/2024 00:00:00", false, "07/09/2024 00:00:00", "07/15/2024 00:00:00", "07/01/2024 00:00:00"},
         {weekly, "07/09/2024 00:00:00", true, "07/16/2024 00:00:00", "07/15/2024 00:00:00", "07/08/2024 00:00:00"},
         {hourly, "07/09/2024 10:00:00", true, "07/09/2024 10:30:00", "07/09/2024 10:20:00", "07/09/2024 09:50:00"},
         {hourly, "07/09/2024 10:20:00", false, "07/09/2024 10:30:00", "07/09/2024 10:50:00", "07/09/2024 10:20:00"},
         {hourly, "07/09/2024 10:55:10", false, "07/09/2024 11:00:00", "07/09/2024 11:20:00", "07/09/2024 10:50:00"},
-    };
+    });
     for (const auto& each : cases) {
         SCOPED_TRACE(each.now);
         clock.Set(clock.ToUtc(Local(each.now)));

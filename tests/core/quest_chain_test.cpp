@@ -1,5 +1,7 @@
 #include "core/quests/quest_chain.hpp"
 
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include "support/game_fixture.hpp"
@@ -28,18 +30,11 @@ TEST_F(Quests, EachDeedMovesTheChainOnByOneUntilTheRocketIsBuilt) {
     state.questState = {.targetAmount = 1, .questType = produce_first_roll};
     const auto count = [](int& counter) { return [&counter] { counter = 1; }; };
     const auto own = [this](double cash) { return [this, cash] { state.playerMoney.Set(cash); }; };
-    const std::function<void()> deeds[] = {count(state.firstLineRollCounter),
-                                           count(state.firstElevatorDelivered),
-                                           count(state.firstCuriersRollDelivered),
-                                           count(state.firstLineUpgraded),
-                                           [&] { state.secondCuriersRollDelivered = 1, own(59.5)(); },
-                                           count(state.shopManagerHired),
-                                           own(100),
-                                           count(state.liftManagerHired),
-                                           own(300),
-                                           count(state.lineManagerHired),
-                                           own(1300),
-                                           count(state.secondLineUnlocked)};
+    const auto deeds = std::to_array<std::function<void()>>(
+        {count(state.firstLineRollCounter), count(state.firstElevatorDelivered), count(state.firstCuriersRollDelivered),
+         count(state.firstLineUpgraded), [&] { state.secondCuriersRollDelivered = 1, own(59.5)(); },
+         count(state.shopManagerHired), own(100), count(state.liftManagerHired), own(300),
+         count(state.lineManagerHired), own(1300), count(state.secondLineUnlocked)});
     for (std::size_t quest = 1; const auto& deed : deeds) {
         ASSERT_EQ(IndexOf(Settle()), quest++);
         deed();

@@ -1,3 +1,5 @@
+#include <array>
+
 #include <gmock/gmock.h>
 
 #include "core/save/string_cipher.hpp"
@@ -104,7 +106,7 @@ TEST_F(SaveFile, ALegacySaveTakesItsTutorialFromThePreferences) {
 }
 
 TEST_F(SaveFile, AnUnusableSaveIsKeptAsideAndTheLogSaysWhy) {
-    const std::pair<std::string, const char*> cases[] = {
+    const auto cases = std::to_array<std::pair<std::string, const char*>>({
         {"", "cut short"},
         {"not Base64!", "not Base64"},
         {std::string(128, 'A'), "padding"},
@@ -115,7 +117,7 @@ TEST_F(SaveFile, AnUnusableSaveIsKeptAsideAndTheLogSaysWhy) {
         {Enciphered(R"({"gameStates":[{},{"locationType":2}]})"), "unknown location"},
         {Enciphered(R"({"gameStates":[7]})"), "not an object"},
         {Enciphered(R"({"gameStates":[],"file_updated_time":0})"), "not known save type"},
-    };
+    });
     for (int count = 0; const auto& [content, reason] : cases) {
         disk.Write(path, content);
         machine.logged.clear();

@@ -1,5 +1,7 @@
 #include "core/save/save_json.hpp"
 
+#include <array>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -60,7 +62,7 @@ TEST_F(SaveJson, KeepsTheStoredSpellingAndOrder) {
 
 // The keys come from the members' names, so renaming a member would silently drop its value from every stored save.
 TEST_F(SaveJson, KeepsTheKeysOfTheOtherRecords) {
-    const std::pair<const char*, const char*> records[] = {
+    const auto records = std::to_array<std::pair<const char*, const char*>>({
         {"",
          "locationType playerMoney buildRocketProgress porterState catwalkStates deliveryManStates "
          "dailyDeliveryRewards DeliveryState file_updated_time file_created_time finiteBoosters zeroLN questState "
@@ -84,7 +86,7 @@ TEST_F(SaveJson, KeepsTheKeysOfTheOtherRecords) {
          "rewardedVideoAmount rewardedVideoPerDay0Amount rewardedVideoPerDay1Amount rewardedVideoPerDay2Amount "
          "interstitialAmount interstitialPerDay0Amount interstitialPerDay1Amount interstitialPerDay2Amount "
          "rollingRetentionDay daySpendAmount dayRowAmount timeSpent"},
-    };
+    });
     const Json earth = Saved()["gameStates"][0];
     for (const auto& [path, expected] : records) {
         std::string keys;
@@ -125,8 +127,8 @@ TEST_F(SaveJson, TheRepairMendsOneValueAndKeepsTheRest) {
         Json repaired;
     };
     const Json sound = Saved();
-    const auto asNew = [&](const char* path, Json stored) { return Case{path, stored, sound[InEarth(path)]}; };
-    const Case cases[] = {
+    const auto asNew = [&](const char* path, const Json& stored) { return Case{path, stored, sound[InEarth(path)]}; };
+    const auto cases = std::to_array<Case>({
         asNew("deliveryManStates", Json::array()),
         asNew("deliveryManStates/0/isDeliveryMan", false),
         asNew("deliveryManStates/0/porterLevel", 0),
@@ -159,7 +161,7 @@ TEST_F(SaveJson, TheRepairMendsOneValueAndKeepsTheRest) {
         {"eggSlots/0/rarityType", 5, 3},
         {"finiteBoosters/0/duration", 9e18, 253'402'300'799},
         {"playerMoney/value", {{"coefficient", 2500}, {"magnitude", 1}}, {{"coefficient", 2.5}, {"magnitude", 2}}},
-    };
+    });
     for (const Case& each : cases) {
         Json json = sound;
         json[InEarth(each.path)] = each.stored;

@@ -1,5 +1,7 @@
 #include "core/save/string_cipher.hpp"
 
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include "engine/io/json_text.hpp"
@@ -14,7 +16,7 @@ struct Vector {
 };
 
 /// Enciphered by other implementations.
-constexpr Vector Vectors[] = {
+constexpr auto Vectors = std::to_array<Vector>({
     {"RoPlKaVuF613*", "",
      "K8mQBZRzRI5uvUQqoWv6oFZ6wD3QlIdr2x/YNKvkLB42cQZk1huSleVCX/ANZfv6kHHzYmwnsk8RicAUpvUx9Vm/7IA08cAm"
      "7rhvMvwnG2MgRVNnEwfkYxnOUw/Q6AFk"},
@@ -25,7 +27,7 @@ constexpr Vector Vectors[] = {
      "28RXmuKzqykyE/QruFJwbqmVw7XDmH+KqfquUASss8/BOGdb03x+STGCZKvzY3lCCm4OcYWiKYuNJ+lzj4z/Z+0Bi5pwoYzt"
      "xYOKC/PWIviTN832QRpFdzRQ22ZBATmM9fGf3N8ktKTjqh6gr4GsJSy8hdcP1uIDXND36yJRuFqXTU/jpxaL6l8LNWd38i0t"
      "vfr2RmAnm4YBk007jvkN3A=="},
-};
+});
 
 TEST(StringCipher, ReadsWhatOtherImplementationsWrote) {
     for (const Vector& vector : Vectors) {

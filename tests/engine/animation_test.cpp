@@ -1,3 +1,4 @@
+#include <array>
 #include <fstream>
 
 #include <gmock/gmock.h>
@@ -84,14 +85,14 @@ TEST_F(AnimationTest, ARigMovesOnScreenAndIsNotDrawnOffIt) {
 TEST_F(AnimationTest, ABrokenRigIsAnErrorThatNamesItsFileAndFault) {
     const TempFolder folder;
     std::filesystem::create_directory(folder.Path() / "rigs");
-    const std::pair<const char*, const char*> cases[]{
+    const auto cases = std::to_array<std::pair<const char*, const char*>>({
         {R"({"slots": [{"name": "hat", "sprite": "no/hat"}]})", "no/hat.svg"},
         {R"({"slots": [{"name": "hat", "bone": "neck"}]})", "neck"},
         {R"({"bones": [{"name": "arm", "parent": "arm"}]})", "after its parent"},
         {R"({"extends": "odd"})", "extends itself"},
         {R"({"animations": {"run": {"like": "run"}}})", "like itself"},
         {R"({"animations": {"run": {"duration": 0}}})", "duration"},
-    };
+    });
     for (const auto& [text, fault] : cases) {
         std::ofstream(folder.Path() / "rigs/odd.json") << text;
         Assets own(folder.Path(), font);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <thread>
@@ -87,14 +88,14 @@ TEST_F(AudioTest, NotesSoundInTuneAndOnTheirBeat) {
 TEST_F(AudioTest, ErrorsNameTheSoundAndTheFault) {
     EXPECT_THAT([&] { SoundLibrary(folder).Get("gong"); }, ThrowsMessage<std::runtime_error>(HasSubstr("gong")));
     EXPECT_THAT([&] { SoundLibrary(folder / "gone"); }, ThrowsMessage<std::runtime_error>(HasSubstr("gone")));
-    const std::pair<const char*, const char*> cases[] = {
+    const auto cases = std::to_array<std::pair<const char*, const char*>>({
         {R"({"length": null})", "\"length\" is missing"},
         {R"({"peak": 2})", "\"peak\" must be"},
         {R"({"reverbb": 0.1})", "reverbb"},
         {R"({"tracks": [{"instrument": "tuba", "notes": "C4"}]})", "tuba"},
         {R"({"tracks": [{"instrument": {"partials": [{"wave": "zigzag"}]}, "notes": "C4"}]})", "zigzag"},
         {R"({"tracks": [{"instrument": "sine", "notes": "- C4:0.1"}]})", "run past"},
-    };
+    });
     for (const auto& [patch, fault] : cases) {
         auto recipe = nlohmann::json::parse(Tone);
         recipe.merge_patch(nlohmann::json::parse(patch));

@@ -1,3 +1,5 @@
+#include <array>
+
 #include <gmock/gmock.h>
 
 #include "engine/base/random.hpp"
@@ -50,7 +52,7 @@ TEST_F(Drawing, ImagesCoverExactlyTheirFilledShare) {
         float amount;
         float area;
     };
-    const Case cases[] = {
+    const auto cases = std::to_array<Case>({
         {"ui/panel", {400, 300}, Inside, Rightwards, 1, 120'000},
         {"ui/panel", {20, 30}, Inside, Rightwards, 1, 600},
         {"ui/panel", {400, 300}, Inside, Upwards, 0.1F, 12'000},
@@ -59,13 +61,13 @@ TEST_F(Drawing, ImagesCoverExactlyTheirFilledShare) {
         {"fx/glow", {500, 300}, Tile, Rightwards, 7, 150'000},
         {"fx/glow", {100, 100}, Inside, Radial, 0.75F, 7500},
         {"fx/glow", {100, 100}, Inside, Radial, NAN, 0},
-    };
+    });
     for (const Case& c : cases) {
         auto& image = stage.Canvas().Add<Image>({.size = c.size}, c.sprite);
         image.fit = c.fit;
         image.fill = c.fill;
         image.fillAmount = c.amount;
-        EXPECT_NEAR(AreaOf(Draw(1)), c.area, 1) << "case " << &c - cases;
+        EXPECT_NEAR(AreaOf(Draw(1)), c.area, 1) << "case " << &c - cases.data();
         image.Destroy();
     }
 }

@@ -1,3 +1,5 @@
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/label.hpp"
@@ -7,14 +9,14 @@ namespace lw {
 namespace {
 
 TEST(RichText, RemovesTheMarkupItKnowsAndKeepsTheRest) {
-    const std::pair<const char*, const char*> cases[] = {
+    const auto cases = std::to_array<std::pair<const char*, const char*>>({
         {"<color=#FF0000>a</color><link=\"x\">b</link>", "ab"},
         {"<color=#FF0000>never closed", "never closed"},
         {"1 < 2 <color=#00FF00>> 0", "1 < 2 > 0"},
         {"<b>a</color></link><color=red><", "<b>a</color></link><color=red><"},
         {"é日😀", "é日😀"},
         {"a\xFF\xC3(\xC0\x80\xED\xA0\x80\xE6\x97", "a��(����"},
-    };
+    });
     for (const auto& [markup, plain] : cases) EXPECT_EQ(ParseRichText(markup).Plain(), plain);
 }
 
@@ -43,7 +45,7 @@ TEST(TextLayout, WrapsAndShrinksToItsBox) {
         float fontSize;
     };
     // At size 20 each letter is 10 wide.
-    const Case cases[] = {
+    const auto cases = std::to_array<Case>({
         {"aa bb\ncc", {}, false, "aabb|cc", 20},
         {"aaaaaaaa", {40, 0}, false, "aaaaaaaa", 10},
         {"aa", {100, 5}, false, "aa", 5},
@@ -52,7 +54,7 @@ TEST(TextLayout, WrapsAndShrinksToItsBox) {
         {"aaaaa b", {40, 0}, true, "aaaaa|b", 15.7F},
         {"aaaaaaaaaa", {40, 0}, true, "aaaaaa|aaaa", 11.8F},
         {"", {40, 40}, true, "", 20},
-    };
+    });
     FakeFont font;
     TextLayout layout;
     for (const Case& c : cases) {

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "app/test_mode/log_console.hpp"
 #include "app/test_mode/spawn_chances.hpp"
 #include "play/edited_assets.hpp"
@@ -10,21 +12,25 @@ using Weights = std::array<std::string, 4>;
 using Chances = std::vector<float>;
 
 TEST(SpawnChances, AreWholePercentsOfTheWeights) {
-    const std::pair<Weights, Chances> cases[]{
+    const auto cases = std::to_array<std::pair<Weights, Chances>>({
         {{"1", "2", "3", "4"}, {0.1F, 0.2F, 0.3F, 0.4F}},
         {{"1", "1", "2", "4"}, {0.12F, 0.12F, 0.25F, 0.5F}},
         {{"1", "1", "1", "0"}, {0.33F, 0.33F, 0.33F, 0}},
         {{" 0.5 ", "1,5", "0", "0"}, {0.25F, 0.75F, 0, 0}},
-    };
+    });
     for (const auto& [weights, chances] : cases) EXPECT_EQ(ParseSpawnChances(weights).chances, chances);
 }
 
 TEST(SpawnChances, SayWhatIsWrongWithTheWeights) {
-    const std::pair<Weights, std::string_view> cases[]{
-        {{"1", "", "3", "4"}, "number"},       {{"1", "2x", "3", "4"}, "number"},   {{"nan", "2", "3", "4"}, "number"},
-        {{"1", "2", "3", "1e99"}, "number"},   {{"5", "-1", "3", "4"}, "negative"}, {{"0", "0", "0", "0"}, "zero"},
+    const auto cases = std::to_array<std::pair<Weights, std::string_view>>({
+        {{"1", "", "3", "4"}, "number"},
+        {{"1", "2x", "3", "4"}, "number"},
+        {{"nan", "2", "3", "4"}, "number"},
+        {{"1", "2", "3", "1e99"}, "number"},
+        {{"5", "-1", "3", "4"}, "negative"},
+        {{"0", "0", "0", "0"}, "zero"},
         {{"3e38", "3e38", "0", "0"}, "large"},
-    };
+    });
     for (const auto& [weights, word] : cases) {
         const SpawnChances parsed = ParseSpawnChances(weights);
         EXPECT_NE(parsed.problem.find(word), std::string::npos) << weights[0] << ' ' << weights[1];

@@ -1,3 +1,5 @@
+#include <array>
+
 #include <gmock/gmock.h>
 
 #include "support/services_fixture.hpp"
@@ -171,12 +173,12 @@ TEST_F(AdsManagerTest, FailedLoadsBackOffUpTo64SecondsAndASuccessStartsOver) {
 TEST_F(AdsManagerTest, EachConditionAloneKeepsInterstitialsAway) {
     Start();
     GameState& state = game.player.CurrentState();
-    const std::function<void()> obstacles[] = {
+    const auto obstacles = std::to_array<std::function<void()>>({
         [&] { state.isFirstRocketStageBuilt = false; },
         [&] { state.isTutorialFinished = false; },
         [&] { state.catwalkStates[0].is_auto = false; },
         [&] { game.preferences.Set("is_rate_us_closed", 0); },
-    };
+    });
     for (const auto& raise : obstacles) {
         OpenGate();
         raise();

@@ -1,3 +1,5 @@
+#include <array>
+
 #include <gmock/gmock.h>
 
 #include "core/time/dates.hpp"
@@ -52,8 +54,8 @@ TEST_F(AnalyticsTest, OnTheMoonEventsSayHowSoonItsEventEnds) {
     machine.clock.offset = 3h;
     game.player.SetCurrentLocation(LocationType::Moon);
     const UtcTime end = machine.clock.ToUtc(game.timings.GetNextEnd());
-    const std::pair<std::chrono::milliseconds, const char*> cases[] = {
-        {59999ms, "0-59"}, {60s, "60-179"}, {179s, "60-179"}, {180s, "180-599"}, {599s, "180-599"}, {600s, "600+"}};
+    const auto cases = std::to_array<std::pair<std::chrono::milliseconds, const char*>>(
+        {{59999ms, "0-59"}, {60s, "60-179"}, {179s, "60-179"}, {180s, "180-599"}, {599s, "180-599"}, {600s, "600+"}});
     for (const auto& [left, bucket] : cases) {
         machine.clock.Set(end - left);
         reporter.ReportEvent(EventKeys::ufo);

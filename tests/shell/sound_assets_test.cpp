@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <set>
@@ -17,6 +18,7 @@ using Samples = std::span<const float>;
 
 std::vector<float> Side(const AudioClip& clip, std::int16_t AudioClip::Frame::*side, float volume) {
     std::vector<float> samples;
+    samples.reserve(clip.frames.size());
     for (const auto& frame : clip.frames) samples.push_back(frame.*side * volume / AudioClip::Frame::FullScale);
     return samples;
 }
@@ -49,7 +51,7 @@ void CheckEffect(Samples samples) {
 
 void CheckLoop(Samples samples) {
     EXPECT_GE(samples.size(), 60 * SampleRate);
-    const float seam[] = {samples.rbegin()[1], samples.back(), samples.front(), samples[1]};
+    const auto seam = std::to_array<float>({samples.rbegin()[1], samples.back(), samples.front(), samples[1]});
     EXPECT_LT(SharpestCorner(seam), 0.002f);
     for (std::size_t at = 0; at + SampleRate <= samples.size(); at += SampleRate) {
         EXPECT_GT(Rms(samples.subspan(at, SampleRate)), Rms(samples) / 3) << "a gap at second " << at / SampleRate;

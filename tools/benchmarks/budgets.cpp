@@ -1,5 +1,7 @@
 #include "budgets.hpp"
 
+#include <array>
+
 namespace lw {
 namespace {
 
@@ -8,7 +10,7 @@ constexpr double DrawCalls = 30;
 constexpr double SceneSeconds = 1.3;
 
 // clang-format off
-constexpr Budget Table[] = {
+constexpr auto Table = std::to_array<Budget>({
     {"1,000 sprites and 100 labels, no allocation", "ThousandSpritesAndHundredLabels", "cpu", 300, "us"},
     {"LargeNumber add, against double", "Add/LargeNumber", "cpu", 8, "x", "Add/double"},
     {"LargeNumber multiply, against double", "Multiply/LargeNumber", "cpu", 8, "x", "Multiply/double"},
@@ -42,7 +44,7 @@ constexpr Budget Table[] = {
     {"Without focus: share of a core", "WithoutFocus", "core_percent", 1, "%"},
     {"  pictures drawn", "WithoutFocus", "drawn", 0},
     {"Worst frame of play on a tour, with textures", "Smoothness/Background", "worst_ms", 1000.0 / 60, "ms"},
-};
+});
 // clang-format on
 
 }  // namespace

@@ -70,7 +70,7 @@ void ThousandSpritesAndHundredLabels(benchmark::State& state) {
     state.counters["quads"] = static_cast<double>(scene.Frame().quads.size());
     state.counters["draw_calls"] = static_cast<double>(scene.Frame().batches.size());
     const AllocationGuard guard(state);
-    for (auto _ : state) benchmark::DoNotOptimize(scene.Frame().quads.data());
+    for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(scene.Frame().quads.data());
 }
 BENCHMARK(ThousandSpritesAndHundredLabels)->Unit(benchmark::kMicrosecond);
 

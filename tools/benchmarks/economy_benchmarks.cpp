@@ -58,7 +58,7 @@ struct LateGame {
 void MiningAndDeliveryFrame(benchmark::State& state) {
     LateGame late;
     const AllocationGuard guard(state);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         late.game.mining.Update(1.0f / 60);
         late.game.delivery.Update(1.0f / 60);
     }
@@ -68,7 +68,7 @@ BENCHMARK(MiningAndDeliveryFrame);
 void ThreeHoursOffline(benchmark::State& state) {
     LateGame late;
     late.machine.clock.Advance(std::chrono::seconds(GlobalConstant::MaxOfflineTime));
-    for (auto _ : state) late.game.mining.CheckTheNeedToCalculateOfflineEarnings();
+    for ([[maybe_unused]] auto _ : state) late.game.mining.CheckTheNeedToCalculateOfflineEarnings();
 }
 BENCHMARK(ThreeHoursOffline)->Unit(benchmark::kMicrosecond);
 
@@ -77,7 +77,7 @@ void MaxAffordableLevels(benchmark::State& state, int (*search)(GameFixture&)) {
     GameFixture game(machine);
     game.controller.Start();
     game.State().playerMoney.Set(1e300);
-    for (auto _ : state) benchmark::DoNotOptimize(search(game));
+    for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(search(game));
 }
 
 int LineLevels(GameFixture& game) {

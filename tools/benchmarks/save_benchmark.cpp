@@ -25,7 +25,7 @@ void SaveBothLocationsOnTheMainThread(benchmark::State& state) {
     game.player.SetCurrentLocation(LocationType::Moon);
     PlayToTheEnd(game.player.CurrentState());
     PlayToTheEnd(game.player.MainLocation());
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         game.player.ForceSaveCurrentData();
         state.PauseTiming();
         game.worker.Finish();

@@ -1,5 +1,7 @@
 #include "tour.hpp"
 
+#include <array>
+
 #include "app/main_scene_installer.hpp"
 #include "app/project_context_installer.hpp"
 #include "playtest/driver.hpp"
@@ -34,7 +36,7 @@ void VisitTabs(Driver& driver) {
 
 void VisitPopups(Driver& driver) {
     MainScene& scene = *driver.Game().GetMainScene();
-    const std::function<void(Hub&)> popups[] = {
+    const auto popups = std::to_array<std::function<void(Hub&)>>({
         &Hub::ShowUpgradeElevator,
         &Hub::ShowUpgradeShop,
         &Hub::ShowSettingsPopup,
@@ -60,7 +62,7 @@ void VisitPopups(Driver& driver) {
         [](Hub& hub) { hub.ShowEventRewardsPopup({}); },
         [](Hub& hub) { hub.OpenEgg(RarityType::Epic); },
         [](Hub& hub) { hub.OpenEgg(RarityType::BlackHole); },
-    };
+    });
     for (const auto& show : popups) {
         show(scene.hub);
         driver.Wait(GlanceSeconds);

@@ -6,12 +6,12 @@
 
 /// Defines the entry point that libFuzzer calls; the body that follows sees the bytes as `input`.
 #define LW_FUZZER                                                                       \
-    static void Fuzz(std::string_view input);                                           \
+    void Fuzz(std::string_view input);                                                  \
     extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) { \
         Fuzz({reinterpret_cast<const char*>(data), size});                              \
         return 0;                                                                       \
     }                                                                                   \
-    static void Fuzz(std::string_view input)
+    void Fuzz(std::string_view input)
 
 namespace lw {
 

@@ -1,5 +1,7 @@
 #include "gallery/tours.hpp"
 
+#include <array>
+
 #include <fmt/core.h>
 
 #include "app/main_scene_installer.hpp"
@@ -250,9 +252,16 @@ void Midgame(Sitting& sitting) {
     sitting.Shoot("eggs", 4);
 }
 
-constexpr Tour AllTours[] = {
-    {"opening", Opening, true}, {"floor", Floor},   {"rocket", Rocket}, {"badges", Badges}, {"upgrades", Upgrades},
-    {"popups", Popups},         {"offers", Offers}, {"tabs", Tabs},     {"eggs", Eggs},     {"midgame", Midgame}};
+constexpr auto AllTours = std::to_array<Tour>({{"opening", Opening, true},
+                                               {"floor", Floor},
+                                               {"rocket", Rocket},
+                                               {"badges", Badges},
+                                               {"upgrades", Upgrades},
+                                               {"popups", Popups},
+                                               {"offers", Offers},
+                                               {"tabs", Tabs},
+                                               {"eggs", Eggs},
+                                               {"midgame", Midgame}});
 
 }  // namespace
 

@@ -49,7 +49,7 @@ bool GreedyBuyer::Act() {
 
 std::optional<GreedyBuyer::Purchase> GreedyBuyer::Choose() {
     const auto rates = Rates();
-    const auto slowest = std::ranges::min_element(rates, std::less());
+    const auto* slowest = std::ranges::min_element(rates, std::less());
     slowest_ = static_cast<Leg>(slowest - rates.begin());
     const auto expansion = Expansion(std::max(Cash(), *slowest * PatienceSeconds));
     return expansion ? expansion : LevelOf(slowest_, *slowest);

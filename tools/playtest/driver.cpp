@@ -94,7 +94,8 @@ void Driver::Frames(std::int64_t count) {
 }
 
 void Driver::Wait(double seconds) {
-    if (!(seconds >= 0 && seconds <= LongestSpan)) throw DriverError(fmt::format("cannot wait {} seconds", seconds));
+    const bool isInRange = seconds >= 0 && seconds <= LongestSpan;
+    if (!isInRange) throw DriverError(fmt::format("cannot wait {} seconds", seconds));
     RequireRunning();
     const std::int64_t count = std::llround((secondsOwed_ + seconds) / FrameSeconds);
     secondsOwed_ += seconds - static_cast<double>(count) * FrameSeconds;

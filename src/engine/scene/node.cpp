@@ -77,7 +77,8 @@ void Node::BringToFront() {
 void Node::SendToBack() {
     if (!parent_) return;
     BringToFront();
-    std::ranges::rotate(parent_->children_, parent_->children_.end() - 1);
+    auto& siblings = parent_->children_;
+    std::rotate(siblings.begin(), siblings.end() - 1, siblings.end());
 }
 
 Rect Node::BoundsFor(Vec2 extent) const {

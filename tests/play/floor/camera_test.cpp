@@ -16,7 +16,8 @@ protected:
     void Swipe(float pixels) {
         const Vec2 start{1100, 1300};
         GetStage().pointer.Down(start);
-        for (float frame = 1; frame <= 10; ++frame) {
+        for (int step = 1; step <= 10; ++step) {
+            const auto frame = static_cast<float>(step);
             GetStage().pointer.Move(finger = start + Vec2{-frame * 8, -pixels * frame / 10});
             driver.Frame();
         }

@@ -1,3 +1,5 @@
+#include <array>
+
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
@@ -18,8 +20,18 @@ TEST(LoadDisplays, FillStepByStepAndStayFullBeyondTheCapacity) {
         LargeNumber amount;
         int cabRows, gaugeSegments;
     };
-    const Case cases[]{{0, 0, 0},   {1e-9, 1, 1}, {99, 1, 1},  {100, 2, 1}, {120, 2, 2},  {200, 2, 2},
-                       {204, 3, 3}, {300, 3, 3},  {301, 4, 3}, {304, 4, 4}, {1e15, 4, 4}, {1e300, 4, 4}};
+    const auto cases = std::to_array<Case>({{0, 0, 0},
+                                            {1e-9, 1, 1},
+                                            {99, 1, 1},
+                                            {100, 2, 1},
+                                            {120, 2, 2},
+                                            {200, 2, 2},
+                                            {204, 3, 3},
+                                            {300, 3, 3},
+                                            {301, 4, 3},
+                                            {304, 4, 4},
+                                            {1e15, 4, 4},
+                                            {1e300, 4, 4}});
     for (const Case& c : cases) {
         EXPECT_EQ(CabRowsFor(c.amount, 400), c.cabRows) << c.amount.ToString();
         EXPECT_EQ(GaugeSegmentsFor(c.amount, 400), c.gaugeSegments) << c.amount.ToString();

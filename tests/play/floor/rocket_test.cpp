@@ -47,7 +47,7 @@ TEST_F(Rocket, AFinishedStageTakesTheScreenOnceAndOpensTheMainScreen) {
     }
     Shot("rocket-fireworks");
     Wait(0.5);
-    EXPECT_NEAR(Seen("rocketStage1").area.Center().y, 1218 / 2, 1);
+    EXPECT_NEAR(Seen("rocketStage1").area.Center().y, 1218 / 2.0, 1);
     EXPECT_TRUE(IsVisible("rocketStage2"));
     EXPECT_EQ(TextOf("currentQuestField"), "Build Rocket Stage #2");
     EXPECT_EQ(TimesHeard("complete_quest"), 1);

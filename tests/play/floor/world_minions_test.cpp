@@ -24,7 +24,7 @@ struct Site {
           view(BuildRocketSiteLayout(main.floor.rocketSite, main.floor.signs, main.services.art)),
           spawner(main.services, view, wallet, main.controller) {}
 
-    void Tap(Vec2 world) {
+    void Tap(Vec2 world) const {
         Pointer& pointer = view.minionSpawner.GetStage().pointer;
         const Vec2 point = view.minionsInFront.ToCanvas()(world);
         pointer.Down(point);

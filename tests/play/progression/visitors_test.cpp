@@ -1,3 +1,4 @@
+#include <array>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -187,7 +188,7 @@ TEST_F(Visitors, UraniumIsPaidAtTheRevealAndAgainOnlyForTheSecondAd) {
 
 TEST_F(Visitors, TheUfosEggGoesToASlotHoweverThePopupIsLeft) {
     StartAs();
-    const std::function<void()> waysOut[]{
+    const auto waysOut = std::to_array<std::function<void()>>({
         [&] { Press("cancelButton"); },
         [&] {
             CrashAndRestart();
@@ -198,7 +199,7 @@ TEST_F(Visitors, TheUfosEggGoesToASlotHoweverThePopupIsLeft) {
             EXPECT_TRUE(IsVisible("moreEggsButton"));
             EXPECT_EQ(LastGift(), Gift("Egg", ""));
         },
-    };
+    });
     for (const auto& leave : waysOut) {
         Reveal("Egg");
         const RarityType egg = State().currentEggType;

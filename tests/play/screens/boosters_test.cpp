@@ -1,3 +1,5 @@
+#include <array>
+
 #include <gmock/gmock.h>
 
 #include "core/state/global_constant.hpp"
@@ -260,12 +262,13 @@ TEST(ProfitBadgeReading, SumsTheRunningProfitBoostersAndCountsToTheFirstEnd) {
     const FiniteBooster shop{BoosterType::Profit, 1, 3, 0, Hour};
     const FiniteBooster month{BoosterType::Profit, 0, 4, 0, 168 * Hour};
     const FiniteBooster delivery{BoosterType::FasterDelivery, GlobalConstant::DeliveryBoosterId, 10, 0, 60, false};
-    const struct {
+    struct Case {
         std::list<FiniteBooster> boosters;
         bool forever;
         const char* text;
         float progress;
-    } cases[]{
+    };
+    const auto cases = std::to_array<Case>({
         {{}, false, "X2 BOOST!", 0},
         {{}, true, "X2 Boost!", 1},
         {{endedAd, delivery}, false, "X2 BOOST!", 0},
@@ -275,7 +278,7 @@ TEST(ProfitBadgeReading, SumsTheRunningProfitBoostersAndCountsToTheFirstEnd) {
         {{ad, shop}, true, "X7 1h 0m 0s", 0.5F},
         {{endedAd, shop}, true, "X5 1h 0m 0s", 0.5F},
         {{month}, false, "X4 7d 0h 0m", 1},
-    };
+    });
     for (const auto& c : cases) {
         const auto reading = ProfitBadge::Read(c.boosters, c.forever, 0);
         EXPECT_EQ(reading.multiplier + ' ' + reading.timer, c.text);
