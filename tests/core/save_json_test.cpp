@@ -171,6 +171,12 @@ TEST_F(SaveJson, TheRepairMendsOneValueAndKeepsTheRest) {
     }
 }
 
+TEST_F(SaveJson, TheRepairForgivesADebtOfUranium) {
+    Json json = Saved();
+    json["rocketCoins"] = -3;
+    EXPECT_EQ(Loaded(json).rocketCoins, 0);
+}
+
 TEST_F(SaveJson, OnlyAShortListOfLinesIsCompletedAndPaidTheStartingCash) {
     auto& lines = data.gameStates.front().catwalkStates;
     for (const auto& [stored, records, cash] : {std::tuple{30, 30u, 20}, {12, 31u, 40}}) {

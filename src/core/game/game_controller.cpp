@@ -61,6 +61,10 @@ void GameController::ConfigureLocation() {
         // An old save without its preferences: only a hire ends the tutorial, and nobody is left to hire.
         state.tutorialPhase = 2;
         state.tutorialStep.Force(TutorialSteps::TutorialFinished);
+    } else if (!state.IsTutorialFinished() && state.tutorialPhase < 2 && state.porterState.is_auto) {
+        // The same, when the hire that would have brought out the line's manager is already made.
+        state.tutorialPhase = 2;
+        state.tutorialStep.Force(TutorialSteps::UnlockCatwalkManager);
     } else if (state.tutorialPhase == 0 && state.catwalkStates.front().is_active) {
         state.tutorialPhase = 1;
     } else if (state.tutorialPhase == 0) {

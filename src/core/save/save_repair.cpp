@@ -276,6 +276,7 @@ void RepairSave(SaveData& data, const Clock& clock) {
     MoveDailyDeliveryToEarth(data);
     RepairEvent(data.eventTasksState);
     ResetIfUndefined(data.lastLocationType);
+    data.rocketCoins = std::max(data.rocketCoins, 0);
 }
 
 GameState& AddNewState(SaveData& data, LocationType location, const Clock& clock) {

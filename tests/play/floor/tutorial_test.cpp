@@ -67,6 +67,16 @@ protected:
     Newcomer newcomer{driver};
 };
 
+TEST_P(Opening, GoesOnFromAnOldSaveThatHasBothCarriersManagersButNoRecordOfTheTutorial) {
+    StartAs({.lines = 1, .rocketStages = 0, .cash = 2000, .adjust = [](GameState& state) {
+                 state.catwalkStates.front().is_auto = state.isTutorialFinished = false;
+                 state.tutorialPhase = 0;
+                 state.tutorialStep.Set(TutorialSteps::None);
+             }});
+    PlayToFirstRocketStage([] {});
+    EXPECT_TRUE(State().IsTutorialFinished());
+}
+
 TEST_P(Opening, LeadsToTheFirstRocketStageByTapsAlone) {
     StartFresh();
     int shots = 0;
