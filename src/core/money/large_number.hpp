@@ -55,7 +55,10 @@ struct LargeNumber {
         return Sum(a, b);
     }
     friend LargeNumber operator*(LargeNumber a, LargeNumber b) {
-        return {a.coefficient * b.coefficient, std::int64_t{a.magnitude} + b.magnitude};
+        const double product = a.coefficient * b.coefficient;
+        const std::int64_t thousands = std::int64_t{a.magnitude} + b.magnitude;
+        // Every other product carries, which is too often to leave to Fix.
+        return std::abs(product) < 1000 ? LargeNumber(product, thousands) : LargeNumber(product / 1000, thousands + 1);
     }
     friend LargeNumber operator/(LargeNumber a, LargeNumber b) {
         return {a.coefficient / b.coefficient, std::int64_t{a.magnitude} - b.magnitude};
