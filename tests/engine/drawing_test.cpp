@@ -182,7 +182,7 @@ TEST(Glyphs, AHollowOutlineLeavesTheFaceClear) {
 TEST(RectPacker, NeverOverlapsOrLeavesThePage) {
     Random random(3);
     RectPacker packer(256, 2);
-    std::vector<int> uses(2 * 256 * 256);
+    std::vector<int> uses(std::size_t{2} * 256 * 256);
     for (int i = 0; i < 500; ++i) {
         const int width = random.Range(1, 60);
         const int height = random.Range(1, 60);

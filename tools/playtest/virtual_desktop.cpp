@@ -22,6 +22,7 @@ constexpr int CannotStart = 127;
 
 int Spawn(std::vector<std::string>& command, const std::filesystem::path& output) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
     const int id = ::fork();
@@ -115,13 +116,15 @@ VirtualDesktop::VirtualDesktop(PixelSize size)
     screenFile_ = MapFile(folder_.Path() / "Xvfb_screen0");
     const std::size_t count = static_cast<std::size_t>(size.width) * size.height;
     pixels_ = {reinterpret_cast<std::uint32_t*>(screenFile_.last(count * sizeof(std::uint32_t)).data()), count};
+    // NOLINTBEGIN(concurrency-mt-unsafe): the programs that it starts inherit these, and no thread runs meanwhile.
     ::setenv("DISPLAY", (":" + number).c_str(), 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     for (const char* name : {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) ::unsetenv(name);
+    // NOLINTEND(concurrency-mt-unsafe)
 }
 
 VirtualDesktop::~VirtualDesktop() {
-    ::unsetenv("DISPLAY");
+    ::unsetenv("DISPLAY");  // NOLINT(concurrency-mt-unsafe): as in the constructor.
     ::munmap(screenFile_.data(), screenFile_.size());
 }
 
@@ -130,6 +133,7 @@ std::vector<std::string> VirtualDesktop::GameCommand(const std::filesystem::path
             "--size", fmt::format("{}x{}", size_.width, size_.height)};
 }
 
+// NOLINTBEGIN(readability-convert-member-functions-to-static): they only work while the desktop exists.
 void VirtualDesktop::Click(Vec2 point) const {
     Xdotool({"mousemove", fmt::format("{:.0f}", point.x), fmt::format("{:.0f}", point.y), "click", "1"});
 }
@@ -138,6 +142,7 @@ void VirtualDesktop::SetGameFocus(bool focused) const {
     if (focused) return Xdotool({"search", "--onlyvisible", "--name", "^Launchworks$", "windowfocus", "--sync"});
     Xdotool({"windowfocus", "0"});
 }
+// NOLINTEND(readability-convert-member-functions-to-static)
 
 void VirtualDesktop::Wipe() {
     std::ranges::fill(pixels_, 0);

@@ -257,10 +257,10 @@ TEST_F(AdBoosters, TheTwelveHourPopupCountsDownAfterSixAds) {
 }
 
 TEST(ProfitBadgeReading, SumsTheRunningProfitBoostersAndCountsToTheFirstEnd) {
-    const FiniteBooster ad{BoosterType::Profit, GlobalConstant::AdsId, 2, 0, 3 * Hour};
+    const FiniteBooster ad{BoosterType::Profit, GlobalConstant::AdsId, 2, 0, std::int64_t{3} * Hour};
     const FiniteBooster endedAd{BoosterType::Profit, GlobalConstant::AdsId, 2, -Hour - 5, Hour};
     const FiniteBooster shop{BoosterType::Profit, 1, 3, 0, Hour};
-    const FiniteBooster month{BoosterType::Profit, 0, 4, 0, 168 * Hour};
+    const FiniteBooster month{BoosterType::Profit, 0, 4, 0, std::int64_t{168} * Hour};
     const FiniteBooster delivery{BoosterType::FasterDelivery, GlobalConstant::DeliveryBoosterId, 10, 0, 60, false};
     struct Case {
         std::list<FiniteBooster> boosters;
