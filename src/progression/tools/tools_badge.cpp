@@ -21,7 +21,9 @@ ToolsBadge::ToolsBadge(const PlayerData& player, Node& badges, TabBarScreensNavi
     subscriptions_ +=
         level.Subscribe([this](int now) { badge_.medal.icon.SetSprite(AssetsProvider::ToolIcon(now + 1)); });
     subscriptions_ += player.IsNextToolsUpgradeAvailable().Subscribe([this](bool is) { badge_.SetAlert(is); });
-    subscriptions_ += badge_.clicked.Subscribe([&tabs] { tabs.ShowToolsScreen(); });
+    subscriptions_ += badge_.clicked.Subscribe([&player, &tabs] {
+        if (player.IsBottomPanelAvailable().Get()) tabs.ShowToolsScreen();
+    });
 }
 
 void ToolsBadge::ShowTimeLeft(std::int64_t seconds, int level) {

@@ -96,7 +96,7 @@ ToolsUnlockedLayout BuildToolsUnlockedLayout(Node& root, const Services& service
         .cancelButton = frame.AddCloseButton("cancelButton"),
         .toolIcon = tool,
         .descriptionText = pill.Add<Label>({.name = "descriptionText", .size = {850, 90}}, "", Theme::OnDark.Sized(50)),
-        .ctaButton = frame.body.Add<TextButton>({.name = "ctaButton"}, Tone::Green, "Go to Tools"),
+        .ctaButton = frame.body.Add<TextButton>({.name = "ctaButton"}, Tone::Green, ""),
     };
 }
 

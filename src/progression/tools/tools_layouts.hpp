@@ -10,6 +10,7 @@ class Image;
 class Label;
 class Node;
 class ProgressBarHelper;
+class TextButton;
 class ToolsMilestoneView;
 struct Services;
 
@@ -30,7 +31,7 @@ struct ToolsUnlockedLayout {
     Button& cancelButton;
     Image& toolIcon;
     Label& descriptionText;
-    Button& ctaButton;
+    TextButton& ctaButton;
 };
 
 ToolsScreenLayout BuildToolsScreenLayout(Node& page, const Services& services);

@@ -1,13 +1,12 @@
 #include "progression/tools/tools_unlocked_popup.hpp"
 
+#include "core/player/player_data.hpp"
 #include "core/state/global_constant.hpp"
-#include "engine/ui/button.hpp"
-#include "engine/ui/image.hpp"
-#include "engine/ui/label.hpp"
 #include "screens/navigation/main_screen_navigation_system.hpp"
 #include "screens/tabs/tab_bar_screens_navigation_system.hpp"
 #include "shell/assets/assets_provider.hpp"
 #include "shell/sound/sounds_manager.hpp"
+#include "shell/widgets/kit.hpp"
 
 namespace lw {
 
@@ -29,15 +28,21 @@ void ToolsUnlockedPopup::OnShow(const ToolsUnlockedData& data) {
     onHide_ = data.OnHide;
     view_.descriptionText.SetText(GlobalConstant::ToolsUnlockedDescription.at(level));
     view_.toolIcon.SetSprite(AssetsProvider::ToolIcon(level));
+    view_.ctaButton.label.SetText(CanGoToTools() ? "Go to Tools" : "Got It");
 }
 
 void ToolsUnlockedPopup::OnHide() {
     if (const auto action = std::exchange(onHide_, nullptr)) action();
 }
 
+// Until the first rocket stage brings the bottom panel, nothing would lead back from there.
+bool ToolsUnlockedPopup::CanGoToTools() const {
+    return services_.player.IsBottomPanelAvailable().Get();
+}
+
 void ToolsUnlockedPopup::GoToTools() {
     services_.sounds.PlaySound(SoundEffectKey::buttop_tap);
-    tabs_.ShowToolsScreen();
+    if (CanGoToTools()) tabs_.ShowToolsScreen();
     screen_.OnClose();
 }
 

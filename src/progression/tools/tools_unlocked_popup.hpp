@@ -18,6 +18,7 @@ public:
 private:
     void OnShow(const ToolsUnlockedData& data);
     void OnHide();
+    bool CanGoToTools() const;
     void GoToTools();
 
     const Services& services_;

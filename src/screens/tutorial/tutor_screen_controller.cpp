@@ -1,6 +1,7 @@
 #include "screens/tutorial/tutor_screen_controller.hpp"
 
 #include "engine/animation/animator.hpp"
+#include "engine/scene/stage.hpp"
 #include "screens/navigation/main_scene_layers.hpp"
 #include "shell/widgets/custom_toggle.hpp"
 #include "shell/widgets/theme.hpp"
@@ -80,23 +81,29 @@ void TutorScreenController::ShowAreaHighlight(const std::vector<Node*>& targets,
     listener_ = std::move(listener);
     for (Node* target : targets) Follow(*target);
     overlay_.PointFrom(side);
+    highlight_ += overlay_.GetStage().scheduler.EveryLateFrame([this] { CloseIfTargetIsGone(); });
+}
+
+// A popup over the overlay can send the player to another tab, where the overlay would swallow every press for good.
+void TutorScreenController::CloseIfTargetIsGone() {
+    if (!isHard_ && !(Target() && Target()->IsShown())) Close();
 }
 
 // A target that lies above the overlay gets the finger itself.
 void TutorScreenController::Follow(Node& target) {
     targets_.emplace_back(&target);
     if (auto* toggle = dynamic_cast<CustomToggle*>(&target)) {
-        targetClicks_ += toggle->listeners.Subscribe([this](bool isOn) {
+        highlight_ += toggle->listeners.Subscribe([this](bool isOn) {
             if (isOn) Serve();
         });
     } else if (auto* button = dynamic_cast<Button*>(&target)) {
-        targetClicks_ += button->clicked.Subscribe([this] { Serve(); });
+        highlight_ += button->clicked.Subscribe([this] { Serve(); });
     }
 }
 
 void TutorScreenController::Close() {
     targets_.clear();
-    targetClicks_.Clear();
+    highlight_.Clear();
     listener_ = nullptr;
     if (!isHard_) overlay_.visible = false;
 }

@@ -38,13 +38,14 @@ private:
     bool Accepts(const Node& node) const;
     void OnPress(Vec2 point);
     void Serve();
+    void CloseIfTargetIsGone();
 
     Overlay& overlay_;
     ScopedNode owner_;
     std::vector<NodeRef> targets_;
     Listener listener_;
     bool isHard_ = false;
-    Subscriptions targetClicks_;
+    Subscriptions highlight_;
     Subscription presses_;
 };
 

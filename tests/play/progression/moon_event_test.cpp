@@ -177,6 +177,18 @@ TEST_F(MoonEvent, IsAnnouncedOnceRightAfterTheFifthLinesToolHoweverThatPopupIsLe
     }
 }
 
+TEST_F(MoonEvent, TheArrowAtTheMoonLetsGoWhenAPopupLeadsAwayFromTheMap) {
+    StartAs({.lines = 5});
+    Main().hub.ShowNewEventPopup();
+    Press("eventStartedPopup/button");
+    Press("mapButton");
+    ASSERT_TRUE(IsVisible("tutorArrow"));
+
+    Main().hub.ShowToolsUnlockedPopup({.ToolType = 1});
+    Press("ctaButton");
+    EXPECT_TRUE(IsTappable("buildButton"));
+}
+
 TEST_F(MoonEvent, IsNotAnnouncedWhileThereIsNoMapButtonToLeadTo) {
     StartAs({.lines = 5, .rocketStages = 0});
     EXPECT_FALSE(EventIsAnnounced());

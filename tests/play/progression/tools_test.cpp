@@ -84,6 +84,14 @@ TEST_F(Tools, EachAdAddsALevelAndAnHourUpToTheBestTool) {
     EXPECT_EQ(TextOf("speedInfoText"), "Speed x2");
 }
 
+TEST_F(Tools, TheUnlockedPopupStaysOnTheFloorWhileNoBottomPanelWouldLeadBack) {
+    StartAs({.lines = 3, .rocketStages = 0});
+    Main().hub.ShowToolsUnlockedPopup({.ToolType = 1});
+    Press("ctaButton");
+    EXPECT_FALSE(IsVisible("watchAdButton"));
+    EXPECT_TRUE(IsTappable("upgradeButton"));
+}
+
 TEST_F(Tools, TheUnlockedPopupLeadsToTheToolsAndTellsItsOpenerOnce) {
     StartAs({.lines = 4});
     int hides = 0;
