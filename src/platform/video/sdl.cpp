@@ -6,6 +6,12 @@ extern "C" int dlclose(void*) {
     return 0;
 }
 
+// The sanitizer guesses the extent of a loaded driver's thread-local blocks from their addresses. Now and then it
+// guesses wrongly, and its leak check then crashes.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 // SDL opens the desktop's message bus for the screen saver, and never shuts that library down.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1";
