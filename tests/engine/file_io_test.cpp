@@ -72,7 +72,7 @@ TEST_F(FileIo, TheWorkerKeepsOrderAndNeverHoldsUpAFrame) {
     FileWorker worker(files, scheduler);
     std::string heard;
     Subscriptions jobs;
-    const auto append = [&](std::string text) {
+    const auto append = [&](const std::string& text) {
         return worker.Run([this, text](FileSystem& system) { system.Append(file, text); },
                           [&heard, text](const FileWorker::Failure&) { heard += text; });
     };
@@ -155,7 +155,7 @@ TEST_F(StoredPreferences, StayWholeWhenAnyStepOfAWriteFailsAndAreWrittenAgain) {
 TEST_F(StoredPreferences, AreNeverOverwrittenUnread) {
     disk.Write(path, R"({"music": 1)");
     files.FailEvery(Operation::Read);
-    EXPECT_THROW(GameRun{*this}, FileError);
+    EXPECT_THROW(const GameRun run{*this}, FileError);
 
     files.Heal();
     GameRun{*this}.values.Set("music", 0);

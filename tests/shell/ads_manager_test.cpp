@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 
 #include <gmock/gmock.h>
 
@@ -22,7 +23,7 @@ std::string AdEvent(const char* name, const char* type, const char* placement, c
 
 struct AdsManagerTest : testing::Test {
     void Wait(double seconds) {
-        for (; seconds > 0; seconds -= Step) game.Tick(Step);
+        for (auto steps = std::lround(std::ceil(seconds / Step)); steps > 0; --steps) game.Tick(Step);
     }
 
     void Start() {

@@ -15,7 +15,7 @@ using testing::IsEmpty;
 constexpr DeviceFacts BarelyUpper{5001, 2001, 8, 1080, 1920};
 
 struct Install {
-    explicit Install(std::string source, DeviceFacts device = BarelyUpper, AttributionAccount account = {})
+    explicit Install(std::string source, DeviceFacts device = BarelyUpper, const AttributionAccount& account = {})
         : service(std::move(source), scheduler, log), listener(service, account, house, device, log) {
         scheduler.Tick(0.1);
     }
