@@ -8,6 +8,8 @@
 namespace lw {
 
 QuestPanelLayout BuildQuestPanelLayout(Node& hud) {
+    // Behind the panel, so that the stars spill from under its rim and leave the figures readable.
+    auto& doneEffect = hud.Add<Particles>({.at = {0, 243}, .anchor = Anchors::Top}, "quest-done");
     auto& panel = hud.Add<Image>(
         {.name = "questPanel", .at = {0, 243}, .size = {734, 134}, .anchor = Anchors::Top, .visible = false},
         "ui/panel", 0.62F);
@@ -22,7 +24,7 @@ QuestPanelLayout BuildQuestPanelLayout(Node& hud) {
         .progressBar = bar,
         .currentAmountField = bar.AddLabel("currentAmountField"),
         .doneMark = panel.Add<Image>({.name = "doneMark", .at = {-300, -6}, .visible = false}, "icons/check"),
-        .doneEffect = hud.Add<Particles>({.at = {0, 243}, .anchor = Anchors::Top}, "quest-done"),
+        .doneEffect = doneEffect,
     };
 }
 
