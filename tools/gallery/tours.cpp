@@ -145,6 +145,16 @@ void Upgrades(Sitting& sitting) {
     sitting.ShootPopup("manager");
 }
 
+/// As the player does while the visitor is there: by its badge, which sends the visitor away.
+void OpenUfoPopup(Sitting& sitting, MainScreenNavigationSystem& hub) {
+    const std::optional<SeenNode> badge = sitting.driver.Find("ufoBadge");
+    if (badge && badge->tappable) {
+        sitting.driver.Tap("ufoBadge");
+    } else {
+        hub.ShowUfoRewardPopup({});
+    }
+}
+
 void Popups(Sitting& sitting) {
     MainScene& scene = Start(sitting);
     MainScreenNavigationSystem& hub = scene.hub;
@@ -162,9 +172,9 @@ void Popups(Sitting& sitting) {
     shoot("discount", [&] { hub.ShowDiscountUpgradePopup(); });
     shoot("tool-unlocked", [&] { hub.ShowToolsUnlockedPopup({.ToolType = sitting.variant.isRich ? 4 : 1}); });
     shoot("instant-profit", [&] { hub.ShowInstantProfitForRewardedPopup(); });
-    shoot("ufo", [&] { hub.ShowUfoRewardPopup({}); });
+    shoot("ufo", [&] { OpenUfoPopup(sitting, hub); });
     shoot("ufo-gift", [&] {
-        hub.ShowUfoRewardPopup({});
+        OpenUfoPopup(sitting, hub);
         sitting.driver.Wait(0.5);
         sitting.Press("watchAdButton");
         sitting.driver.Wait(6);

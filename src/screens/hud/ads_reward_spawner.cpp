@@ -69,7 +69,7 @@ private:
 };
 
 AdsRewardSpawner::AdsRewardSpawner(const Services& services, MainSceneLayers& layers)
-    : services_(services), items_(ItemsAmount, [&layer = layers.effects](Pool<AdsRewardItemPresenter>& pool) {
+    : services_(services), items_(ItemsAmount, [&layer = layers.rain](Pool<AdsRewardItemPresenter>& pool) {
           return std::make_unique<AdsRewardItemPresenter>(layer, pool);
       }) {}
 

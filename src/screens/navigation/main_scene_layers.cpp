@@ -44,6 +44,7 @@ MainSceneLayers::MainSceneLayers(Stage& stage)
       rightBadges(AddBadgeColumn(hud, Anchors::TopRight, -88, RightShare)),
       tabs(AddLayer(*root_)),
       bottomBar(AddLayer(*root_)),
+      rain(AddLayer(*root_)),
       popups(AddLayer(*root_)),
       topBar(AddLayer(*root_)),
       effects(AddLayer(*root_)) {}

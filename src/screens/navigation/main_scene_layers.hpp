@@ -20,10 +20,12 @@ public:
     Column& rightBadges;
     Node& tabs;
     Node& bottomBar;
+    /// The rain of rewards. It falls behind the popups, so that it never hides what a popup says.
+    Node& rain;
     /// The popups and the tutorial's overlay, ordered among themselves by when they came up.
     Node& popups;
     Node& topBar;
-    /// Flying and falling rewards.
+    /// Rewards that fly to the wallet.
     Node& effects;
 };
 

@@ -205,7 +205,7 @@ TEST_F(Hud, TheRainIsTwentyIconsThatGoAfterFifteenSeconds) {
     StartAs();
     AdsRewardSpawner rain(Game(), Main().layers);
     const auto falling = [&] {
-        return std::ranges::count_if(Main().layers.effects.Children(),
+        return std::ranges::count_if(Main().layers.rain.Children(),
                                      [](const auto& node) { return node->visible && node->name == "rewardIcon"; });
     };
     rain.SpawnItems(RewardItemType::Money);
