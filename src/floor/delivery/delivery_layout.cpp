@@ -85,7 +85,8 @@ DeliveryLayout LayOutDeliveryArea(FloorLayers& floor, const Services& services, 
                             .managerFeet = {228, 772},
                             .button = "upgradeShopButton",
                             .reminder = "upgradeShopReminder",
-                            .buttonX = 164,
+                            // Clear of the badges down the screen's left edge, whatever the camera's height.
+                            .buttonX = 290,
                             .onButton = {"shopLevelText", "shopUpgradeCostText", "shopLevelUpArrow"}}),
         .warehouseMoneyPanel =
             floor.signs.Add<MoneyBubble>({.name = "warehouseMoneyPanel", .at = {WarehouseAt.x, GroundY - 306}},

@@ -23,7 +23,8 @@ constexpr int LinesPerBackground = 5;
 Node& AddRoom(Node& root, const AssetsProvider& art, const std::string& background, int id) {
     Node& room = root.Add<Image>({}, background);
     room.Add<Image>({.at = {0, -410}}, art.Sprite("line/ceiling"));
-    room.Add<Image>({.at = {48, -352}}, art.Sprite("line/number-plate"))
+    // Clear of the screen's left edge, where the badges float and the tutorial's arrow stands over the worker.
+    room.Add<Image>({.at = {230, -364}}, art.Sprite("line/number-plate"))
         .Add<Label>({.name = "lineNumberText", .at = {0, -1}, .size = {52, 52}}, std::to_string(id + 1),
                     Theme::Tag.Sized(38));
     return room;
