@@ -54,7 +54,9 @@ void DeliveryTutorial::CoverEverything() {
 
 void DeliveryTutorial::AskForTrip(CarrierPresenter& carrier, Action afterwards) {
     carrier.Root().visible = true;
-    tutor_.ShowAreaHighlight(carrier.Root(), ArrowPosition::top, [this, &carrier, afterwards] {
+    // Above the cab stands the shaft's sign, which an arrow from the top would hide.
+    const ArrowPosition side = &carrier == &cab_ ? ArrowPosition::left : ArrowPosition::top;
+    tutor_.ShowAreaHighlight(carrier.Root(), side, [this, &carrier, afterwards] {
         carrier.HandleClick([this, afterwards] { (this->*afterwards)(); });
     });
 }

@@ -9,7 +9,11 @@
 namespace lw {
 
 LineManagerOffer::LineManagerOffer(const Services& services, MinerGenerator& line, const LineLayout& view)
-    : services_(services), line_(line), manager_(view.manager), hint_(view.hireManagerReminder) {
+    : services_(services),
+      line_(line),
+      manager_(view.manager),
+      hint_(view.hireManagerReminder),
+      produceHint_(view.produceMinionReminder.root) {
     subscriptions_ += WhenTrue(line.IsAutoMiner(), [this] {
         manager_.SetToActiveState();
         hint_.visible = false;
@@ -33,6 +37,7 @@ LargeNumber LineManagerOffer::Price() const {
 
 void LineManagerOffer::OnManagerAvailable() {
     hint_.visible = line_.MinerId() == 0 && services_.player.CurrentState().OpenLinesCount() == 1;
+    if (hint_.visible) produceHint_.visible = false;
 }
 
 void LineManagerOffer::Hire() {

@@ -9,7 +9,8 @@ namespace lw {
 
 class MinerGenerator;
 
-/// Sells a line its manager, and hints at the hire while the first line is the only one.
+/// Sells a line its manager, and hints at the hire while the first line is the only one. That hint stands alone: the
+/// hint to tap the worker gives way to it, since a manager will do the tapping.
 class LineManagerOffer : Pinned {
 public:
     LineManagerOffer(const Services& services, MinerGenerator& line, const LineLayout& view);
@@ -23,6 +24,7 @@ private:
     MinerGenerator& line_;
     ManagerPresenter& manager_;
     Node& hint_;
+    Node& produceHint_;
     Subscriptions subscriptions_;
 };
 

@@ -126,7 +126,8 @@ void LinePresenter::CheckTutorReminder() {
 void LinePresenter::UpdateProduceReminder() {
     const LineLayout::ProduceHint& hint = view_.produceMinionReminder;
     hint.root.visible = state_.tutorialPhase != 0 && !line_.IsActivated().Get() &&
-                        state_.tutorialStep.Get() != TutorialSteps::ShowElevatorManagerArrow;
+                        state_.tutorialStep.Get() != TutorialSteps::ShowElevatorManagerArrow &&
+                        !view_.hireManagerReminder.visible;
     hint.hand.visible = state_.IsTutorialFinished();
     hint.arrow.visible = !hint.hand.visible;
 }

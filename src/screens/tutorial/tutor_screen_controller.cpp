@@ -16,7 +16,7 @@ public:
 
     void ShineOn(const Rect& target) {
         position = target.Center();
-        size = target.Size() * 1.45F + Vec2{190, 190};
+        size = target.Size() * 1.25F + Vec2{150, 150};
     }
 
 protected:
@@ -37,7 +37,7 @@ class TutorScreenController::Overlay final : public Node {
 public:
     Overlay(Stage& stage, const TutorScreenController& controller)
         : Node(stage), controller_(controller), spotlight_(Add<Spotlight>()), arrow_(Add<TutorArrow>()) {
-        spotlight_.alpha = 0.34F;
+        spotlight_.alpha = 0.42F;
         arrow_.arrow.name = "tutorArrow";
     }
 
@@ -56,9 +56,14 @@ public:
         const Rect area = ToCanvas().Inverse()(target->CanvasBounds());
         spotlight_.ShineOn(area);
         arrow_.StandBeside(area);
+        // A small target, such as a close button, gets a shorter arrow, which keeps off the title beside it.
+        arrow_.SetScale(std::clamp(std::max(area.width, area.height) / FullSizeTarget, SmallestArrow, 1.0F));
     }
 
 private:
+    static constexpr float FullSizeTarget = 220;
+    static constexpr float SmallestArrow = 0.55F;
+
     const TutorScreenController& controller_;
     Spotlight& spotlight_;
     TutorArrow& arrow_;

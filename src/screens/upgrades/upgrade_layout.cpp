@@ -16,6 +16,8 @@
 namespace lw {
 namespace {
 
+constexpr float TitleWidth = 540;
+
 constexpr Vec2 ActionSize{680, 236};
 
 Place Beside(std::string name, Vec2 at, Vec2 size) {
@@ -131,6 +133,8 @@ void UpgradeLayout::Celebrate(int levels, bool isMilestone) const {
 
 UpgradeLayout BuildUpgradeLayout(Node& root, const UpgradeLook& look, const AssetsProvider& art) {
     PopupFrame& frame = AddPopupFrame(root, look.title, look.tone);
+    // The lesson's arrow stands between the title and the close button.
+    frame.title.size.x = TitleWidth;
     return {
         .title = frame.title,
         .cancelButton = frame.AddCloseButton("cancelButton"),

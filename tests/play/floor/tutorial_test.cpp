@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "app/project_context_installer.hpp"
 #include "engine/scene/stage.hpp"
 #include "play/game_scenario.hpp"
 #include "playtest/newcomer.hpp"
@@ -61,6 +62,25 @@ protected:
                         area.Bottom() <= static_cast<float>(GetParam()))
                 << target.name;
             EXPECT_FALSE(questPanel && questPanel->area.Overlaps(area)) << target.name;
+        }
+        ExpectNoWordsUnder(arrow->area, target);
+    }
+
+    /// The words of the target itself may lie under its arrow, but no others: a title, a sign or a line's number.
+    void ExpectNoWordsUnder(const Rect& arrow, const SeenNode& target) {
+        std::vector<SeenNode> inSight = driver.Tree();
+        // What lies behind a popup's shade does not count.
+        NavigationSystem& navigation = driver.Game().Project().navigation;
+        if (navigation.AnyActiveScreen()) {
+            const std::string& popup = navigation.GetLastScreen().Root().name;
+            const auto root = std::ranges::find(inSight, popup, &SeenNode::name);
+            if (root != inSight.end()) inSight.erase(inSight.begin(), root);
+        }
+        for (const SeenNode& node : inSight) {
+            if (node.text.empty() || target.area.Intersection(node.area) == node.area) continue;
+            const Rect hidden = arrow.Intersection(node.area);
+            EXPECT_FALSE(hidden.width > 1 && hidden.height > 1)
+                << "the arrow at " << target.name << " hides \"" << node.text << "\" of " << node.name;
         }
     }
 
