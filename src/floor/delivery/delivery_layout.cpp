@@ -108,7 +108,7 @@ Rig& LayOutShopStall(FloorLayers& floor, const AssetsProvider& art) {
     auto& owner =
         stall.Add<Rig>({.name = "shopOwner", .at = {-6, -38}, .scale = 0.94F}, art.Rig("people/shop-owner"), "idle");
     stall.Add<Image>({}, art.ShopSprite().facade);
-    stall.Add<Label>({.at = {0, -340}}, "SHOP", Theme::Tag.Sized(38));
+    stall.Add<Label>({.name = "shopSign", .at = {0, -340}}, "SHOP", Theme::Tag.Sized(38));
     return owner;
 }
 

@@ -20,8 +20,8 @@ struct TutorialHire {
     TutorialSteps nextStep;
 };
 
-// Both by ManagerType. The titles repeat the words of the quests that ask for these hires.
-constexpr std::array Titles{"Conveyer Manager", "Elevator Manager", "Warehouse Manager"};
+// Both by ManagerType. A title names the building as its sign on the floor and the description below it do.
+constexpr std::array Titles{"Conveyer Manager", "Lift Manager", "Shop Manager"};
 constexpr std::array TutorialHires{
     TutorialHire{&GameState::lineManagerHired, TutorialAction::HiredLineManager, 2, TutorialSteps::TutorialFinished},
     TutorialHire{&GameState::liftManagerHired, TutorialAction::HiredElevatorManager, 2,

@@ -97,7 +97,7 @@ void AddShaft(Node& layer, const AssetsProvider& art) {
         AddProp(layer, art, {"elevator/landing", {ShaftX, LineOrigin(line).y - 175}});
     }
     AddProp(layer, art, {"elevator/tower", {ShaftX, GroundY - 6}})
-        .Add<Label>({.at = {0, -298}}, "LIFT", Theme::Tag.Sized(38));
+        .Add<Label>({.name = "liftSign", .at = {0, -298}}, "LIFT", Theme::Tag.Sized(38));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace lw {
 namespace {
 
 UpgradeLook ElevatorLook(const AssetsProvider& art) {
-    return {.title = "Elevator",
+    return {.title = "Lift",
             .tone = Tone::Orange,
             .employeeIcon = art.EmployeeIcons().elevator,
             .stats = {{{"porterCapacity", "Capacity", "icons/capacity"},

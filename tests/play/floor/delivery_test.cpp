@@ -1,6 +1,10 @@
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <tuple>
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "app/project_context_installer.hpp"
@@ -244,6 +248,25 @@ TEST_F(DeliveryArea, TheElevatorsManagerIsOfferedAtHisPriceAndAgainAfterAKillInT
     const auto hires = Reported("hired_manager");
     ASSERT_EQ(hires.size(), 1U);
     EXPECT_EQ(hires[0]["building_type"], "warehouse");
+}
+
+TEST_F(DeliveryArea, EveryPopupCallsTheShopAndTheLiftAsTheirSignsDo) {
+    StartQuiet([](GameState& state) { state.porterState.is_auto = state.deliveryManStates.front().is_auto = false; });
+    State().IncrementMoney(1e9);
+    Wait(0.5);
+    for (const auto& [sign, manager, upgrade] : {std::tuple{"shopSign", "shopManagerPresenter", "upgradeShopButton"},
+                                                 {"liftSign", "warehouseManagerPresenter", "upgradeElevatorButton"}}) {
+        std::string building = TextOf(sign);
+        std::transform(building.begin() + 1, building.end(), building.begin() + 1,
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        Press(manager);
+        EXPECT_EQ(TextOf("titleText"), building + " Manager");
+        EXPECT_THAT(TextOf("descriptionText"), testing::HasSubstr("run the " + building + " "));
+        Press("cancelButton");
+        Press(upgrade);
+        EXPECT_EQ(TextOf("titleText"), building);
+        Press("cancelButton");
+    }
 }
 
 TEST_F(DeliveryArea, OneAlligatorWakesAtOnceAndAnswersTapsOnlyWhileAwake) {
