@@ -56,10 +56,14 @@ BoosterGauge AddGauge(Node& body, const AssetsProvider& art, int ads) {
     auto& available = card.Add<ProgressBarHelper>(
         {.name = "availableProgressBar", .at = {0, 186}, .size = {BarWidth, 66}, .anchor = Anchors::Top}, Tone::Gold);
     available.FillImage().GetAnimator().Play("breathe");
+    // Says at the end of the breathing fill that it is what an ad would add, and not time that is owned.
+    auto& reach = available.AddWorker().Add<Label>(
+        {.name = "reachableText", .at = {-20, -2}, .size = {110, 50}, .pivot = Pivots::Right},
+        fmt::format("+{}h", HoursPerAd), Theme::Tag.Sized(38));
     ProgressBarHelper& current = available.AddFrontBar(Tone::Green);
     current.name = "currentProgressBar";
     current.AddWorker().Add<Image>({.at = {0, -14}, .size = {104, 104}}, art.Sprite("icons/worker"));
-    return {AddRemainingTime(card), available, current, AddHourMarks(card, ads)};
+    return {AddRemainingTime(card), available, current, AddHourMarks(card, ads), reach};
 }
 
 AdButton& AddWatchButton(Node& body) {
@@ -73,6 +77,11 @@ StackedBoosterLayout FillStackedBooster(PopupFrame& frame, const AssetsProvider&
 }
 
 }  // namespace
+
+void BoosterGauge::ShowReach(float share) const {
+    availableProgressBar.Progress(share);
+    reachableText.visible = share > 0;
+}
 
 StackedBoosterLayout BuildTimeBoosterLayout(Node& root, const AssetsProvider& art) {
     // The top of the bottom panel's picture is only its shadow.

@@ -16,6 +16,11 @@ struct BoosterGauge {
     ProgressBarHelper& currentProgressBar;
     /// The hours under the bar.
     Node& progressTexts;
+    /// What one more ad adds, at the end of the available bar.
+    Label& reachableText;
+
+    /// The share of the cap that one more ad would reach, or 0 when no ad is offered.
+    void ShowReach(float share) const;
 };
 
 struct StackedBoosterLayout {

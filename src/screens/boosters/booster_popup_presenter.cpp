@@ -38,7 +38,7 @@ void BoosterPopupPresenter::ShowTimeLeft(std::int64_t timeLeft) {
     const std::string time = Utils::GenerateShotTimeTextHours(timeLeft);
     view_.gauge.remainingTimeText.SetText(time);
     view_.gauge.currentProgressBar.Progress(Booster.ShareOfCap(timeLeft));
-    view_.gauge.availableProgressBar.Progress(isUsedUp ? 0 : Booster.ShareOfCap(Booster.WithOneMoreAd(timeLeft)));
+    view_.gauge.ShowReach(isUsedUp ? 0 : Booster.ShareOfCap(Booster.WithOneMoreAd(timeLeft)));
     view_.gauge.progressTexts.visible = isRunning;
     view_.largeButton.visible = isUsedUp;
     view_.largeButtonText.SetText("Next video: " + time);

@@ -31,7 +31,7 @@ void StackedBoosterOffer::ShowTimeLeft(std::int64_t timeLeft) {
         gauge.currentProgressBar.Progress(booster.ShareOfCap(timeLeft));
     }
     const bool canExtend = booster.CanExtend(timeLeft);
-    gauge.availableProgressBar.Progress(canExtend ? booster.ShareOfCap(booster.WithOneMoreAd(timeLeft)) : 0);
+    gauge.ShowReach(canExtend ? booster.ShareOfCap(booster.WithOneMoreAd(timeLeft)) : 0);
     view_.infoText.SetText(canExtend ? terms_.invitation : terms_.capReached);
     UpdateWatchButton();
 }

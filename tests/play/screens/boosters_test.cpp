@@ -72,6 +72,7 @@ TEST_F(AdBoosters, TheTimeBoosterDoublesTheIncomeOverACrashUntilItEnds) {
     Shot("hud");
     Press("profitBadge");
     EXPECT_EQ(TextOf("remainingTimeText"), "0s");
+    EXPECT_EQ(TextOf("reachableText"), "+2h");
     Shot("time-booster");
     WatchAd("watchAdButton");
     EXPECT_EQ(TextOf("remainingTimeText"), "2h 0m");
@@ -98,6 +99,7 @@ TEST_F(AdBoosters, FourAdsReachEitherCapAndTheButtonGoesAtOnce) {
             WatchAd("watchAdButton");
         }
         EXPECT_FALSE(IsVisible("watchAdButton"));
+        EXPECT_FALSE(IsVisible("reachableText"));
         EXPECT_EQ(TextOf("remainingTimeText"), "7h 59m");
         EXPECT_THAT(TextOf("infoText"), HasSubstr("maximum"));
         Wait(4);
