@@ -224,7 +224,8 @@ S::DailyDeliverySettings ReadDailyDelivery(const Value& v) {
 }
 
 S::UraniumExchangeSettings ReadUraniumSlot(const Value& v) {
-    return {ReadReward(v), v["id"].Whole(0), v["_amount"].Whole(1), v["price"].Text(), v["_icon"].Sprite()};
+    return {ReadReward(v),         v["id"].Whole(0),  v["title"].Text(),
+            v["_amount"].Whole(1), v["price"].Text(), v["_icon"].Sprite()};
 }
 
 S::X2ForeverExchangeSettings ReadX2Forever(const Value& v) {

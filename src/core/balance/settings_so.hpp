@@ -170,6 +170,8 @@ struct SettingsSO {
         ViewInfo CreateViewInfo(LocationType) const { return Showing(std::to_string(_amount)); }
 
         int id = 0;
+        /// The slot's name for the pack, which tells it from the others.
+        std::string title;
         int _amount = 0;
         /// The text on the slot's button.
         std::string price;

@@ -70,7 +70,7 @@ void InstantCashSlotPresenter::GetInstantCashForPeriod() {
 UraniumSlotPresenter::UraniumSlotPresenter(const ShopContext& context, WalletPresenter& wallet,
                                            const SettingsSO::UraniumExchangeSettings& settings, const SlotLayout& view)
     : context_(context), wallet_(wallet), settings_(settings), view_(view) {
-    view.title.SetText("Uranium");
+    view.title.SetText(settings.title);
     view.icon.SetSprite(settings._icon);
     view.amount.SetText(std::to_string(settings._amount));
     view.slotButton.label.SetText(settings.price);

@@ -1,3 +1,5 @@
+#include <array>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -119,6 +121,8 @@ TEST_F(Shop, BoostersAddUpAndBlockTheirSlotForAnHourOverARestart) {
 TEST_F(Shop, UraniumComesForAnAdOrForFree) {
     StartAs();
     Press("addRocketCoinsButton");
+    EXPECT_THAT((std::array{TextOf("uraniumSlot0/title"), TextOf("uraniumSlot1/title"), TextOf("uraniumSlot2/title")}),
+                testing::ElementsAre("Barrel", "Handful", "Crate"));
     Shot("shop-uranium");
     WatchAd("uraniumSlot0/slotButton");
     Wait(4);
