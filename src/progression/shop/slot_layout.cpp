@@ -18,6 +18,10 @@ Place ButtonPlace(std::string name) {
 }
 
 TextButton& AddSlotButton(Node& card, PaidWith payment) {
+    // A dark well keeps a green or purple button from vanishing into a card of its own colour.
+    card.Add<Image>(
+        {.at = {0, -84}, .size = {-20, 134}, .anchor = Anchors::BottomEdge, .tint = Theme::Night.WithAlpha(0.75F)},
+        "ui/plate");
     const Place place = ButtonPlace("slotButton");
     if (payment == PaidWith::Ad) return card.Add<AdButton>(place, "Watch Ad");
     return card.Add<TextButton>(place, Tone::Green, "",
