@@ -1,7 +1,9 @@
 #include "progression/shop/shop_layout.hpp"
 
 #include "engine/ui/scroll_view.hpp"
+#include "progression/shop/slot_layout.hpp"
 #include "screens/tabs/tab_page_layout.hpp"
+#include "shell/assets/assets_provider.hpp"
 
 namespace lw {
 namespace {
@@ -16,8 +18,8 @@ ShopLayout::Section AddSection(Node& content, const std::string& name, std::stri
 
 }  // namespace
 
-ShopLayout BuildShopLayout(Node& page) {
-    AddTabBackground(page, "screens/shop");
+ShopLayout BuildShopLayout(Node& page, const AssetsProvider& art) {
+    AddTabBackground(page, art, "screens/shop");
     auto& scroll = page.Add<ScrollView>({.name = "shopScroll",
                                          .at = {0, (Theme::TopBarHeight - Theme::BottomBarHeight) / 2},
                                          .size = {0, -Theme::TopBarHeight - Theme::BottomBarHeight},
@@ -30,7 +32,7 @@ ShopLayout BuildShopLayout(Node& page) {
     return {
         .scroll = scroll,
         .offerShelf = content.Add<Column>({}, Theme::Gap),
-        .instantCash = AddSection(content, "instantCashHeader", "Instant cash", Tone::Green),
+        .instantCash = AddSection(content, "instantCashHeader", "Instant cash", CashTone(art.Location())),
         .eggs = AddSection(content, "eggsHeader", "Eggs", Tone::Blue, ShopLayout::EggSlotSize),
         .boosters = AddSection(content, "boostersHeader", "Income boosters", Tone::Red),
         .uranium = AddSection(content, "uraniumHeader", "Uranium", Tone::Gold),

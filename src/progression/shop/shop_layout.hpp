@@ -5,6 +5,7 @@
 
 namespace lw {
 
+class AssetsProvider;
 class ScrollView;
 
 struct ShopLayout {
@@ -28,6 +29,6 @@ struct ShopLayout {
     Section uranium;
 };
 
-ShopLayout BuildShopLayout(Node& page);
+ShopLayout BuildShopLayout(Node& page, const AssetsProvider& art);
 
 }  // namespace lw

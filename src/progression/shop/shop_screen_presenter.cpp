@@ -15,7 +15,7 @@ constexpr int AdPackId = 0;
 
 ShopScreenPresenter::ShopScreenPresenter(const ShopContext& context, TabBarScreensNavigationSystem& tabs,
                                          WalletPresenter& wallet)
-    : context_(context), view_(BuildShopLayout(tabs.Register(Tab::Shop, *this))) {
+    : context_(context), view_(BuildShopLayout(tabs.Register(Tab::Shop, *this), context.services.art)) {
     const PlayerData& player = context.services.player;
     for (int id = 0; id < player.InstantCashExchangeSettingsCount(); ++id) AddInstantCashSlotPresenter(id);
     for (int id = 0; id < player.UraniumExchangeSettingsCount(); ++id) AddUraniumSlotPresenter(id, wallet);

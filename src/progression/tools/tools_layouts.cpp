@@ -5,6 +5,7 @@
 #include "floor/minions/minion_skins.hpp"
 #include "progression/tools/tools_milestone_view.hpp"
 #include "screens/tabs/tab_page_layout.hpp"
+#include "shell/services.hpp"
 #include "shell/widgets/ads_button_helper.hpp"
 #include "shell/widgets/moving_pictures.hpp"
 #include "shell/widgets/popup_frame.hpp"
@@ -57,7 +58,7 @@ Node& AddLockedNote(Node& slot) {
 }  // namespace
 
 ToolsScreenLayout BuildToolsScreenLayout(Node& page, const Services& services) {
-    Node& content = BuildTabPage(page, "screens/tools", "Tools", Tone::Gold).content;
+    Node& content = BuildTabPage(page, services.art, "screens/tools", "Tools", Tone::Gold).content;
     // The display takes whatever height the controls leave.
     auto [plate, tool] = AddDisplay(content, services,
                                     {.at = {0, 16}, .size = {-84, -906}, .anchor = Anchors::Fill, .pivot = Pivots::Top},

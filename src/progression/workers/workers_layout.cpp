@@ -19,8 +19,8 @@ Place PortraitPlace() {
     return {.at = {0, -22}, .size = {206, 206}};
 }
 
-Column& AddScrollingPage(Node& page) {
-    AddTabBackground(page, "screens/workers");
+Column& AddScrollingPage(Node& page, const AssetsProvider& art) {
+    AddTabBackground(page, art, "screens/workers");
     constexpr float Covered = Theme::TopBarHeight + Theme::BottomBarHeight - 2 * Theme::Gap;
     const Place place{.name = "workersScroll",
                       .at = {0, (Theme::TopBarHeight - Theme::BottomBarHeight) / 2},
@@ -42,7 +42,7 @@ Node& AddLockedLook(Node& slot, RarityType rarity, std::string_view portrait) {
 }  // namespace
 
 WorkersLayout BuildWorkersLayout(Node& page, const AssetsProvider& art) {
-    Column& content = AddScrollingPage(page);
+    Column& content = AddScrollingPage(page, art);
     content.Add<Ribbon>({}, "Eggs", Tone::Gold);
     auto& eggList = content.Add<Row>({}, Theme::Gap);
     auto& moreEggsButton = content.Add<TextButton>({.name = "moreEggsButton", .size = {520, 132}}, Tone::Green,

@@ -89,7 +89,7 @@ StackedBoosterLayout BuildTimeBoosterLayout(Node& root, const AssetsProvider& ar
     root.size.y = -LeftFree;
     root.position.y = -LeftFree / 2;
     Node& page = root.Add({.anchor = Anchors::Fill});
-    AddTabBackground(page, "screens/boost");
+    AddTabBackground(page, art, "screens/boost");
     page.Add<Image>({.size = {0, 240}, .anchor = Anchors::BottomEdge, .pivot = Pivots::Bottom}, "screens/boost-foot")
         .fit = Image::Fit::Stretch;
     PopupFrame& frame = AddPopupFrame(page, "Time Booster");

@@ -1,5 +1,7 @@
 #include "screens/tabs/tab_page_layout.hpp"
 
+#include "shell/assets/assets_provider.hpp"
+
 namespace lw {
 namespace {
 
@@ -7,13 +9,14 @@ constexpr float ContentTop = Theme::TopBarHeight + 140;
 
 }  // namespace
 
-void AddTabBackground(Node& page, const std::string& sprite) {
-    page.Add<Image>({.anchor = Anchors::Fill}, sprite).fit = Image::Fit::Stretch;
-    page.Add<Image>({.anchor = Anchors::Fill}, sprite + "-pattern").fit = Image::Fit::Tile;
+void AddTabBackground(Node& page, const AssetsProvider& art, const std::string& sprite) {
+    page.Add<Image>({.anchor = Anchors::Fill}, art.Sprite(sprite)).fit = Image::Fit::Stretch;
+    page.Add<Image>({.anchor = Anchors::Fill}, art.Sprite(sprite + "-pattern")).fit = Image::Fit::Tile;
 }
 
-TabPageLayout BuildTabPage(Node& page, const std::string& backgroundSprite, std::string_view title, Tone tone) {
-    AddTabBackground(page, backgroundSprite);
+TabPageLayout BuildTabPage(Node& page, const AssetsProvider& art, const std::string& backgroundSprite,
+                           std::string_view title, Tone tone) {
+    AddTabBackground(page, art, backgroundSprite);
     return {
         .content = page.Add({.at = {0, ContentTop},
                              .size = {0, -ContentTop - Theme::BottomBarHeight},
