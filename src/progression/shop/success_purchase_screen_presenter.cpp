@@ -26,6 +26,13 @@ constexpr Wording Usual{GlobalConstant::SuccessPurchaseTitleText,
                         "Close",
                         Tone::Green,
                         Theme::White};
+/// Nothing was paid, so nothing is called a purchase: the free notice stands where the thanks would.
+constexpr Wording Granted{GlobalConstant::SuccessPurchaseTitleText,
+                          GlobalConstant::DailyDeliveryDescription,
+                          nullptr,
+                          "Close",
+                          Tone::Green,
+                          Theme::White};
 constexpr Wording Daily{GlobalConstant::DailyDeliveryTitleText,
                         GlobalConstant::DailyDeliveryDescription,
                         GlobalConstant::DailyDeliveryInfo,
@@ -53,8 +60,7 @@ SuccessPurchaseScreenPresenter::SuccessPurchaseScreenPresenter(const Services& s
     subscriptions_ += hub.successPurchasePopup.OnShowCallback.Subscribe([this](const SuccessPurchaseInfo& success) {
         onClose_ = success.onClose;
         ShowGood(success.info);
-        ShowWording(success.info.ItemType);
-        view_.freeNotice.visible = success.isFree;
+        ShowWording(success.info.ItemType, success.isFree);
     });
     subscriptions_ += screen_.OnHideCallback.Subscribe([this] { OnHidden(); });
     subscriptions_ += view_.cancelButton.clicked.Subscribe([this] { screen_.CloseWithInterstitial(services_.ads); });
@@ -76,13 +82,15 @@ void SuccessPurchaseScreenPresenter::ShowGood(const SettingsSO::ViewInfo& good) 
     view_.confetti.Play();
 }
 
-void SuccessPurchaseScreenPresenter::ShowWording(ShopItem item) {
-    const Wording& wording = item == ShopItem::DailyDelivery ? Daily : Usual;
+void SuccessPurchaseScreenPresenter::ShowWording(ShopItem item, bool isFree) {
+    const Wording& wording = item == ShopItem::DailyDelivery ? Daily : isFree ? Granted : Usual;
     view_.frame.SetTone(wording.header);
     view_.frame.title.SetText(wording.title);
     view_.frame.title.SetColor(wording.titleColor);
     view_.description.SetText(wording.description);
-    view_.info.SetText(wording.info);
+    view_.info.visible = wording.info != nullptr;
+    view_.info.SetText(wording.info ? wording.info : "");
+    view_.freeNotice.visible = &wording == &Granted;
     view_.closeButton.label.SetText(wording.button);
 }
 

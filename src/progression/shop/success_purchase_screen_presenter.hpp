@@ -16,7 +16,7 @@ public:
 
 private:
     void ShowGood(const SettingsSO::ViewInfo& good);
-    void ShowWording(ShopItem item);
+    void ShowWording(ShopItem item, bool isFree);
     void OnHidden();
 
     const Services& services_;

@@ -84,6 +84,7 @@ TEST_F(Shop, InstantCashFollowsTheIncomeAndPaysWhatItShows) {
     EXPECT_NEAR(CashFromTapping("cashSlot0/slotButton", hour), 2, 0.01);
     EXPECT_EQ(TextOf("successPurchasePopup/amount"), doubled);
     EXPECT_FALSE(IsVisible("freeNotice"));
+    EXPECT_EQ(TextOf("successPurchasePopup/info"), "Thank you for your purchase!");
     EXPECT_FALSE(IsVisible("durationIcon"));
     Shot("success-cash");
     const json used = Reported("instant_cash_use").at(0);
@@ -133,6 +134,8 @@ TEST_F(Shop, UraniumComesForAnAdOrForFree) {
     Press("uraniumSlot2/slotButton");
     EXPECT_EQ(TextOf("successPurchasePopup/amount"), "10");
     EXPECT_TRUE(IsVisible("freeNotice"));
+    EXPECT_EQ(TextOf("successPurchasePopup/description"), "You've successfully received:");
+    EXPECT_FALSE(IsVisible("successPurchasePopup/info"));
     const auto got = Reported("got_uranium");
     ASSERT_EQ(got.size(), 2);
     EXPECT_EQ(got[0]["amount"], "20");
