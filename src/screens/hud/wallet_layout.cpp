@@ -17,9 +17,11 @@ struct BalancePlace {
     float reserved;
 };
 
+// Uranium is counted in whole units and can reach ten digits, where cash and income stay within about seven signs:
+// its pill takes room from the income's, so that six digits show at full size and ten still read.
 constexpr BalancePlace Cash{56, 366, PlusWidth};
-constexpr BalancePlace Income{474, 286, 18};
-constexpr BalancePlace Uranium{812, 296, PlusWidth};
+constexpr BalancePlace Income{474, 244, 18};
+constexpr BalancePlace Uranium{768, 340, PlusWidth};
 
 WalletLayout::Balance AddBalance(Node& bar, const BalancePlace& place, std::string_view caption,
                                  std::string_view icon) {
