@@ -78,7 +78,7 @@ UfoRewardLayout BuildUfoRewardLayout(Node& root, const AssetsProvider& art) {
     Node& iconPanel = gift.Add({.name = "rewardIconPanel"});
     auto& rewardIcon = iconPanel.Add<Image>({.name = "rewardIcon", .at = {0, -56}, .size = {320, 300}});
     rewardIcon.GetAnimator().Play("float");
-    auto& infoText = frame.body.Add<Label>({.name = "infoText", .size = {Theme::ContentWidth, 60}}, "", Theme::Tag);
+    Label& infoText = AddInfoStrip(frame.body, "infoText");
     auto& buttons = frame.body.Add<Row>({}, Theme::Gap);
     return {
         .cancelButton = frame.AddCloseButton("cancelButton"),
