@@ -26,8 +26,8 @@ std::string CardSprite(RarityType rarity) {
 
 void ShowLevel(Label& label, const WorkerSlotData& worker, Color outline) {
     label.SetText(fmt::format("Level {}", worker.level.Get()));
-    const bool isLight = 0.3F * outline.r + 0.59F * outline.g + 0.11F * outline.b > 0.5F;
-    label.SetStyle(label.Style().Outlined(outline).Colored(isLight ? Theme::Ink : Theme::White));
+    // Ink for every rarity: white would vanish into the light outlines of the common and legendary colours.
+    label.SetStyle(label.Style().Outlined(outline).Colored(Theme::Ink));
 }
 
 CardsBar::CardsBar(Stage& stage, Vec2 extent, const std::string& labelName) : ProgressBarHelper(stage, Tone::Green) {
