@@ -56,7 +56,7 @@ void CheatLayout::ShowProblem(std::string_view problem) const {
 }
 
 CheatLayout BuildCheatLayout(Node& root, const AssetsProvider& art) {
-    PopupFrame& frame = AddPopupFrame(root, "Cheats", Tone::Orange);
+    PopupFrame& frame = AddPopupFrame(root, "Cheats", Theme::Header::Tools);
     AddOnlookers(frame, art.Location());
     Dropdown& dropdown = AddThemeRow(frame.body, art);
     auto& panel =

@@ -128,7 +128,7 @@ CardRevealLayout BuildCardsRowLayout(Node& row, const Hatchery& hatchery) {
 }
 
 EggReceivedLayout BuildEggReceivedLayout(Node& root) {
-    PopupFrame& frame = AddPopupFrame(root, "New Egg!", Tone::Gold);
+    PopupFrame& frame = AddPopupFrame(root, "New Egg!", Theme::Header::Reward);
     auto& showcase = frame.body.Add<Showcase>({}, "", Tone::Teal);
     auto& eggImage = showcase.Add<Image>({.name = "eggImage", .anchor = Anchors::Center, .scale = 2});
     eggImage.GetAnimator().Play("wiggle");

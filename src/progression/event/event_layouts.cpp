@@ -39,7 +39,7 @@ Button& AddMainButton(Node& body, const std::string& name, std::string_view text
 }  // namespace
 
 EventRewardsLayout BuildEventRewardsLayout(Node& root) {
-    PopupFrame& frame = AddPopupFrame(root, "", Tone::Purple);
+    PopupFrame& frame = AddPopupFrame(root, "", Theme::Header::Sky);
     frame.title.name = "title";
     Showcase& sky = AddNightSky(frame.body, 330);
     auto& time = frame.body.Add<Image>({.name = "timeLeftPanel", .size = {Theme::ContentWidth, 92}}, "ui/pill");
@@ -85,7 +85,7 @@ RewardPresenter AddRewardPresenter(Node& rewards) {
 }
 
 Button& BuildEventStartedLayout(Node& root) {
-    PopupFrame& frame = AddPopupFrame(root, GlobalConstant::MoonEventTitle, Tone::Purple);
+    PopupFrame& frame = AddPopupFrame(root, GlobalConstant::MoonEventTitle, Theme::Header::Sky);
     AddOnlookers(frame, LocationType::Moon);
     AddNightSky(frame.body, 540);
     frame.body.Add<Label>({.size = {Theme::ContentWidth, 84}}, "The Moon is open!", Theme::Value);

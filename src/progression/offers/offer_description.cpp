@@ -23,7 +23,7 @@ std::string SpanText(std::int64_t seconds) {
 OfferDescription DescribeX2Forever(const AssetsProvider& art) {
     return {
         "x2Forever",
-        "x2 income forever",
+        "x2 Income Forever",
         "Forever",
         Tone::Gold,
         art.Sprite("shop/x2-forever"),
@@ -32,7 +32,7 @@ OfferDescription DescribeX2Forever(const AssetsProvider& art) {
 
 OfferDescription DescribeMonthOffer(const AssetsProvider& art, const PlayerData& player) {
     return {"thisMonth",
-            "Offer of the month",
+            "Offer of the Month",
             "Monthly",
             Tone::Red,
             art.Sprite("shop/month-offer"),
@@ -56,7 +56,7 @@ OfferDescription DescribeDailyDelivery() {
 OfferDescription DescribeInstantCash(const AssetsProvider& art, const PlayerData& player) {
     const auto& headline = player.InstantCashPerDayExchangeSettings();
     return {"instantCash",
-            "Special offer",
+            "Special Offer",
             "Cash",
             CashTone(art.Location()),
             art.Sprite(headline._popupIcon),

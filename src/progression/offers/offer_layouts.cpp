@@ -88,7 +88,7 @@ OfferScreenLayout BuildOfferScreenLayout(Node& root, const OfferDescription& off
 }
 
 OfferInstantCashLayout BuildOfferInstantCashLayout(Node& root, const OfferDescription& offer) {
-    PopupFrame& frame = AddPopupFrame(root, "Instant cash", offer.tone);
+    PopupFrame& frame = AddPopupFrame(root, "Instant Cash", offer.tone);
     auto& headline = frame.body.Add<Image>({.size = {Theme::ContentWidth, 400}}, Toned("ui/offer", Tone::Gold));
     AddBannerPicture(headline, offer);
     Node& side = headline.Add({.at = {-306, 0}, .anchor = Anchors::Right});

@@ -32,9 +32,9 @@ ShopLayout BuildShopLayout(Node& page, const AssetsProvider& art) {
     return {
         .scroll = scroll,
         .offerShelf = content.Add<Column>({}, Theme::Gap),
-        .instantCash = AddSection(content, "instantCashHeader", "Instant cash", CashTone(art.Location())),
+        .instantCash = AddSection(content, "instantCashHeader", "Instant Cash", CashTone(art.Location())),
         .eggs = AddSection(content, "eggsHeader", "Eggs", Tone::Blue, ShopLayout::EggSlotSize),
-        .boosters = AddSection(content, "boostersHeader", "Income boosters", Tone::Red),
+        .boosters = AddSection(content, "boostersHeader", "Income Boosters", Tone::Red),
         .uranium = AddSection(content, "uraniumHeader", "Uranium", Tone::Gold),
     };
 }

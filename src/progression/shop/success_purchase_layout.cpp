@@ -20,7 +20,7 @@ Node& AddFreeNotice(Node& body) {
 }  // namespace
 
 SuccessPurchaseLayout BuildSuccessPurchaseLayout(Node& root) {
-    PopupFrame& frame = AddPopupFrame(root, "", Tone::Green);
+    PopupFrame& frame = AddPopupFrame(root, "", Theme::Header::Reward);
     Label& description = AddParagraph(frame.body, "description", "", 1);
 
     auto& plate = frame.body.Add<Image>({.size = {Theme::ContentWidth, 640}});

@@ -24,15 +24,16 @@ constexpr Wording Usual{GlobalConstant::SuccessPurchaseTitleText,
                         GlobalConstant::SuccessPurchaseDescription,
                         GlobalConstant::SuccessPurchaseInfo,
                         "Close",
-                        Tone::Green,
+                        Theme::Header::Reward,
                         Theme::White};
 /// Nothing was paid, so nothing is called a purchase: the free notice stands where the thanks would.
 constexpr Wording Granted{GlobalConstant::SuccessPurchaseTitleText,
                           GlobalConstant::DailyDeliveryDescription,
                           nullptr,
                           "Close",
-                          Tone::Green,
+                          Theme::Header::Reward,
                           Theme::White};
+/// In the colour of the daily delivery's banner, as the offer's own popup is.
 constexpr Wording Daily{GlobalConstant::DailyDeliveryTitleText,
                         GlobalConstant::DailyDeliveryDescription,
                         GlobalConstant::DailyDeliveryInfo,

@@ -88,7 +88,7 @@ ToolsScreenLayout BuildToolsScreenLayout(Node& page, const Services& services) {
 }
 
 ToolsUnlockedLayout BuildToolsUnlockedLayout(Node& root, const Services& services) {
-    PopupFrame& frame = AddPopupFrame(root, "New Tool!", Tone::Orange);
+    PopupFrame& frame = AddPopupFrame(root, "New Tool!", Theme::Header::Reward);
     Image& tool = AddDisplay(frame.body, services, {.size = {Theme::ContentWidth, 600}}, "cheer", "skin_3").tool;
     tool.GetAnimator().Play("swing");
     auto& pill = frame.body.Add<Image>({.size = {Theme::ContentWidth, 120}}, "ui/pill");

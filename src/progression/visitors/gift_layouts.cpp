@@ -68,7 +68,7 @@ void UfoRewardLayout::ShowEgg(const AssetsProvider& art, RarityType egg) const {
 }
 
 UfoRewardLayout BuildUfoRewardLayout(Node& root, const AssetsProvider& art) {
-    PopupFrame& frame = AddPopupFrame(root, "Alien Gift", Tone::Purple);
+    PopupFrame& frame = AddPopupFrame(root, "Alien Gift", Theme::Header::Sky);
     AddSaucer(frame, art);
     Label& descriptionText = AddInfoStrip(frame.body, "descriptionText");
     auto& showcase = frame.body.Add<Showcase>({.size = StageSize}, "", Tone::Night);
@@ -105,7 +105,7 @@ void InstantProfitLayout::ShowEgg(const AssetsProvider& art, RarityType egg) con
 }
 
 InstantProfitLayout BuildInstantProfitLayout(Node& root, const AssetsProvider& art) {
-    PopupFrame& frame = AddPopupFrame(root, "Lucky Find!", Tone::Gold);
+    PopupFrame& frame = AddPopupFrame(root, "Lucky Find!", Theme::Header::Reward);
     Label& infoText = AddInfoStrip(frame.body, "infoText", {}, 2);
     auto& stage = frame.body.Add<Image>({.size = StageSize}, "ui/offer-night");
     Node& find = stage.Add({.anchor = Anchors::Center});

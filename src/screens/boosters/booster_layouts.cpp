@@ -92,17 +92,17 @@ StackedBoosterLayout BuildTimeBoosterLayout(Node& root, const AssetsProvider& ar
     AddTabBackground(page, art, "screens/boost");
     page.Add<Image>({.size = {0, 240}, .anchor = Anchors::BottomEdge, .pivot = Pivots::Bottom}, "screens/boost-foot")
         .fit = Image::Fit::Stretch;
-    PopupFrame& frame = AddPopupFrame(page, "Time Booster");
+    PopupFrame& frame = AddPopupFrame(page, "Time Booster", Theme::Header::Booster);
     AddOnlookers(frame, art.Location());
     return FillStackedBooster(frame, art, DoubleIncome);
 }
 
 StackedBoosterLayout BuildDeliveryX10Layout(Node& root, const AssetsProvider& art) {
-    return FillStackedBooster(AddPopupFrame(root, "Faster Delivery", Tone::Orange), art, FasterDelivery);
+    return FillStackedBooster(AddPopupFrame(root, "Faster Delivery", Theme::Header::Booster), art, FasterDelivery);
 }
 
 DiscountUpgradeLayout BuildDiscountUpgradeLayout(Node& root, const AssetsProvider& art) {
-    PopupFrame& frame = AddPopupFrame(root, "Upgrade Discount", Tone::Orange);
+    PopupFrame& frame = AddPopupFrame(root, "Upgrade Discount", Theme::Header::Booster);
     auto& burst = AddPitch(frame.body, art, Discount)
                       .Add<Image>({.at = {-124, 118}, .anchor = Anchors::TopRight, .scale = 1.15F, .rotation = 12},
                                   "ui/starburst");
@@ -113,7 +113,7 @@ DiscountUpgradeLayout BuildDiscountUpgradeLayout(Node& root, const AssetsProvide
 }
 
 BoosterPopupLayout BuildBoosterPopupLayout(Node& root, const AssetsProvider& art) {
-    PopupFrame& frame = AddPopupFrame(root, "Income Booster", Tone::Orange);
+    PopupFrame& frame = AddPopupFrame(root, "Income Booster", Theme::Header::Booster);
     AddPitch(frame.body, art, DoubleIncome);
     const BoosterGauge gauge = AddGauge(frame.body, art, 6);
     auto& countdown = frame.body.Add<TextButton>({.name = "largeButton", .size = {Theme::ContentWidth, 170}},

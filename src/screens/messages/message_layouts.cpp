@@ -19,7 +19,7 @@ void Unwrap(const InterstitialRewardLayout& layout, std::string_view picture, To
 }  // namespace
 
 RateUsLayout BuildRateUsLayout(Node& root, const AssetsProvider& art) {
-    PopupFrame& frame = AddPopupFrame(root, "Having Fun?", Tone::Purple);
+    PopupFrame& frame = AddPopupFrame(root, "Having Fun?");
     auto& showcase = frame.body.Add<Showcase>({}, art.Sprite("heroes/rate-us"), Tone::Blue);
     AddTwinkle(showcase, {.anchor = Anchors::Center, .scale = 1.2F});
     AddParagraph(frame.body, {}, "If you enjoy Launchworks, a rating would make our minions' day!");
@@ -52,7 +52,7 @@ void InterstitialRewardLayout::ShowCash(const AssetsProvider& art) const {
 }
 
 InterstitialRewardLayout BuildInterstitialRewardLayout(Node& root, const AssetsProvider& art) {
-    PopupFrame& frame = AddPopupFrame(root, "A Gift for You!", Tone::Gold);
+    PopupFrame& frame = AddPopupFrame(root, "A Gift for You!", Theme::Header::Reward);
     AddOnlookers(frame, art.Location());
     auto& showcase = frame.body.Add<Showcase>({.size = {Theme::ContentWidth, 560}}, "", Tone::Green);
     showcase.picture.name = "icon";

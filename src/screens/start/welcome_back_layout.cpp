@@ -40,7 +40,7 @@ Place ChoiceButton(std::string name) {
 }  // namespace
 
 WelcomeBackLayout BuildWelcomeBackLayout(Node& root, const AssetsProvider& art) {
-    PopupFrame& frame = AddPopupFrame(root, "Welcome Back!", Tone::Green);
+    PopupFrame& frame = AddPopupFrame(root, "Welcome Back!", Theme::Header::Reward);
     Node& cashImage = AddHero(frame.body, art);
     Label& timeSpentText = AddTimeAway(frame.body);
     auto& choices = frame.body.Add<Row>({}, Theme::Gap);

@@ -13,7 +13,6 @@ namespace {
 
 UpgradeLook ElevatorLook(const AssetsProvider& art) {
     return {.title = "Lift",
-            .tone = Tone::Orange,
             .employeeIcon = art.EmployeeIcons().elevator,
             .stats = {{{"porterCapacity", "Capacity", "icons/capacity"},
                        {"movementSpeed", "Movement speed", "icons/speed"},
@@ -22,7 +21,6 @@ UpgradeLook ElevatorLook(const AssetsProvider& art) {
 
 UpgradeLook ShopLook(const AssetsProvider& art) {
     return {.title = "Shop",
-            .tone = Tone::Purple,
             .employeeIcon = art.EmployeeIcons().shop,
             .stats = {{{"transporterAmount", "Delivery men", "icons/trolley"},
                        {"transporterCapacity", "Total capacity", "icons/capacity"},

@@ -15,8 +15,7 @@ namespace lw {
 namespace {
 
 UpgradeLook LineLook(const AssetsProvider& art) {
-    return {.tone = Tone::Blue,
-            .employeeIcon = art.EmployeeIcons().line,
+    return {.employeeIcon = art.EmployeeIcons().line,
             .stats = {{{"collectionPrice", "Profit per cycle", art.CashIcon()},
                        {"aps", "Income per second", "icons/bolt"},
                        {"period", "Line speed", "icons/chevrons"}}}};

@@ -106,7 +106,7 @@ UpgradeLayout::Actions AddActions(Node& body, std::string_view cashIcon) {
 
 UpgradeLayout::Fanfare AddFanfare(Node& foreground) {
     auto& confetti = foreground.Add<Particles>({.at = {0, 400}, .scale = 1.6F}, "confetti");
-    auto& banner = foreground.Add<Ribbon>({.at = {0, 86}, .visible = false}, "Boost reached!", Tone::Gold);
+    auto& banner = foreground.Add<Ribbon>({.at = {0, 86}, .visible = false}, "Boost Reached!", Tone::Gold);
     return {confetti, banner};
 }
 
@@ -132,7 +132,7 @@ void UpgradeLayout::Celebrate(int levels, bool isMilestone) const {
 }
 
 UpgradeLayout BuildUpgradeLayout(Node& root, const UpgradeLook& look, const AssetsProvider& art) {
-    PopupFrame& frame = AddPopupFrame(root, look.title, look.tone);
+    PopupFrame& frame = AddPopupFrame(root, look.title);
     // The lesson's arrow stands between the title and the close button.
     frame.title.size.x = TitleWidth;
     return {

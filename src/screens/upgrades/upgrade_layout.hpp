@@ -28,7 +28,6 @@ struct UpgradeLook {
     };
 
     std::string title;
-    Tone tone;
     std::string employeeIcon;
     std::array<Stat, 3> stats;
 };

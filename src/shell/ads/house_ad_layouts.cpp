@@ -44,7 +44,7 @@ AdBreakLayout BuildAdBreak(Node& root, AdFormat format) {
     const bool isRewarded = format == AdFormat::Rewarded;
     AddNightSky(root);
     AddStandInTag(root);
-    auto& frame = AddPopupFrame(root, "Ad Break", Tone::Purple);
+    auto& frame = AddPopupFrame(root, "Ad Break", Theme::Header::Sky);
     frame.GetAnimator().Play("appear");
     AddAudience(frame.crest);
     auto& picture = frame.body.Add<Showcase>({.name = "adPicture", .size = {Theme::ContentWidth, 700}},
@@ -61,7 +61,7 @@ AdBreakLayout BuildAdBreak(Node& root, AdFormat format) {
 
 AdDebuggerLayout BuildAdDebugger(Node& root) {
     root.Add<Solid>({.anchor = Anchors::Fill, .tint = Theme::Dimmer});
-    auto& frame = AddPopupFrame(root, "Ad Debugger", Tone::Night);
+    auto& frame = AddPopupFrame(root, "Ad Debugger", Theme::Header::Tools);
     return {AddDebuggerRow(frame.body, "adRewardedState", Tone::Gold, "icons/gift", "Rewarded unit"),
             AddDebuggerRow(frame.body, "adInterstitialState", Tone::Purple, "icons/ad", "Interstitial unit"),
             AddDebuggerRow(frame.body, "adConsent", Tone::Green, "icons/shield", "Consent"),

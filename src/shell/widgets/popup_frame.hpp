@@ -8,7 +8,7 @@ namespace lw {
 /// whole on a screen that is too short for that.
 class PopupFrame : public Node {
 public:
-    PopupFrame(Stage& stage, std::string_view heading, Tone tone = Tone::Blue);
+    PopupFrame(Stage& stage, std::string_view heading, Tone tone = Theme::Header::Base);
 
     /// The red cross in the header.
     Button& AddCloseButton(const std::string& buttonName = "closeButton");
@@ -36,6 +36,6 @@ public:
 };
 
 /// Puts a frame in the middle of a screen's root, clear of the wallet.
-PopupFrame& AddPopupFrame(Node& root, std::string_view heading, Tone tone = Tone::Blue);
+PopupFrame& AddPopupFrame(Node& root, std::string_view heading, Tone tone = Theme::Header::Base);
 
 }  // namespace lw

@@ -11,6 +11,20 @@ enum class Tone { Green, Blue, Gold, Orange, Red, Purple, Teal, Slate, Cream, Ni
 /// The named colours, type and spacings that all layouts are made of.
 namespace Theme {
 
+/// A popup's header says what the popup is about. An offer's popup takes the colour of the offer's banner instead.
+namespace Header {
+/// Running the base: upgrades, managers, workers, settings and notes.
+inline constexpr Tone Base = Tone::Blue;
+/// What speeds the base up for a while.
+inline constexpr Tone Booster = Tone::Orange;
+/// Something found, earned or given.
+inline constexpr Tone Reward = Tone::Gold;
+/// The sky: the Moon event, the UFO and ad breaks.
+inline constexpr Tone Sky = Tone::Purple;
+/// The developer's tools, which players never see.
+inline constexpr Tone Tools = Tone::Night;
+}  // namespace Header
+
 inline constexpr Color White{};
 inline constexpr Color Ink = Color::Rgb(0x2B1B3D);
 inline constexpr Color Night = Color::Rgb(0x15123F);
