@@ -53,6 +53,18 @@ protected:
     }
 };
 
+TEST_F(LocationSwitch, OnTheMoonTheEarthOffersTheWayHome) {
+    StartAs({.lines = 5});
+    Press("mapButton");
+    EXPECT_FALSE(IsVisible("homeSign"));
+    TravelTo(Moon);
+    Press("mapButton");
+    EXPECT_EQ(TextOf("homeSignText"), "GO HOME");
+    driver.Tap("homeSign");
+    AwaitMainScene();
+    EXPECT_EQ(Location(), Earth);
+}
+
 TEST_F(LocationSwitch, TakesTheLoadingBarAndLittleMore) {
     StartAs({.lines = 5});
     TapPlanet(Earth);

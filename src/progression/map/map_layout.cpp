@@ -84,6 +84,15 @@ PlanetLayout AddPlanet(Node& place, const Globe& globe) {
     return {button, outline, marker};
 }
 
+/// It looks like a button and is one in effect: the planet under it takes the tap.
+Node& AddHomeSign(const PlanetLayout& planet) {
+    auto& sign = planet.button.Add<Image>({.name = "homeSign", .at = {0, 30}, .size = {380, 130}},
+                                          Toned("ui/button", Tone::Blue));
+    sign.Add<Label>({.name = "homeSignText", .at = {0, -8}, .size = {320, 80}}, "GO HOME", Theme::Heading);
+    sign.GetAnimator().Play("beckon");
+    return sign;
+}
+
 void AddTitle(Node& place, const Globe& globe, Tone tone) {
     place.Add<Ribbon>({.at = {0, globe.Radius() + 26}, .size = {400, 112}}, globe.title, tone);
 }
@@ -128,7 +137,7 @@ MapLayout BuildMapLayout(Node& root) {
     moon.button.GetAnimator().Play("float", 1.2F);
     AddTitle(earthPlace, Earth, Tone::Blue);
     AddTitle(moonPlace, Moon, Tone::Purple);
-    return {earth, moon, AddEventState(moonPlace, rays, route)};
+    return {earth, moon, AddEventState(moonPlace, rays, route), AddHomeSign(earth)};
 }
 
 }  // namespace lw

@@ -32,6 +32,8 @@ struct MapLayout {
     PlanetLayout earth;
     PlanetLayout moon;
     EventPlanetLayout event;
+    /// On the Earth, for a player on the Moon: a tap on the planet takes them there.
+    Node& homeSign;
 };
 
 MapLayout BuildMapLayout(Node& root);

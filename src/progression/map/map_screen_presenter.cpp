@@ -29,6 +29,7 @@ MapScreenPresenter::MapScreenPresenter(const Services& services, const Collabora
       earth_(view_.earth, !IsOnMoon()),
       eventPlanet_(view_.moon, view_.event, IsOnMoon()),
       lastMoonEventAvailable_(services.player.IsMoonEventAvailable()) {
+    view_.homeSign.visible = IsOnMoon();
     subscriptions_ += earth_.Clicked().Subscribe([this] { OnClickedPlanet(LocationType::Earth); });
     subscriptions_ += eventPlanet_.Clicked().Subscribe([this] { OnClickedPlanet(LocationType::Moon); });
     subscriptions_ += eventPlanet_.JoinClicked().Subscribe([this] { OnClickedJoin(); });
