@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(Camera, SticksToTheFingerCoastsWhenFlungAndStopsAtATouch) {
-    StartAs();
+    StartAs({.lines = 30});
     Swipe(600);
     Wait(0.3);
     Lift();
@@ -47,7 +47,7 @@ TEST_F(Camera, SticksToTheFingerCoastsWhenFlungAndStopsAtATouch) {
 }
 
 TEST_F(Camera, NeverLeavesTheWorldAndItsLimitsFollowTheWindow) {
-    StartAs();
+    StartAs({.lines = 30});
     Swipe(-5000);
     EXPECT_GE(Top(), FloorGeometry::TopY - 0.01F);
     EXPECT_LT(Top(), FloorGeometry::TopY + 50);
@@ -62,6 +62,22 @@ TEST_F(Camera, NeverLeavesTheWorldAndItsLimitsFollowTheWindow) {
     GetStage().SetHeight(Stage::MaxHeight);
     Wait(0.5);
     EXPECT_NEAR(Bottom(), FloorGeometry::BottomY - 200, 0.1);
+}
+
+TEST_F(Camera, StopsAShortWayBelowTheLowestLineUntilTheLastOneShows) {
+    struct Case {
+        int lines;
+        float lowestInSight;
+    };
+    for (const auto [lines, lowestInSight] :
+         {Case{2, FloorGeometry::LineBottom(2) + 200}, Case{28, FloorGeometry::LineBottom(28) + 200},
+          Case{29, FloorGeometry::BottomY - 200}}) {
+        StartAs({.lines = lines});
+        GetStage().pointer.Wheel({1100, 1300}, -20000);
+        Wait(3);
+        EXPECT_NEAR(Bottom(), lowestInSight, 0.1) << lines << " lines";
+        driver.Quit();
+    }
 }
 
 TEST_F(Camera, StaysAtHomeInTheOpeningWithAllItNeedsInSight) {

@@ -174,7 +174,7 @@ TEST_F(Tutorial, ReachesAPlayerWhoHasScrolledAwayOrOpenedAPopup) {
     EXPECT_TRUE(IsTappable("managerPresenter"));
 }
 
-TEST_F(Tutorial, BringsTheCameraHomeFromDeepDownEvenUnderAFinger) {
+TEST_F(Tutorial, BringsTheCameraHomeFromTheSkyEvenUnderAFinger) {
     for (const auto& [manager, hasShopManager] :
          {std::pair{"shopManagerPresenter", false}, {"warehouseManagerPresenter", true}}) {
         Veteran veteran = HalfwayThroughTheTutorial();
@@ -184,16 +184,18 @@ TEST_F(Tutorial, BringsTheCameraHomeFromDeepDownEvenUnderAFinger) {
             if (!isHired) state.DeliveryState.IncrementMoney(1);
         };
         StartAs(veteran);
-        Pointer& pointer = driver.Game().GetStage().pointer;
-        pointer.Down({1100, 2200});
-        pointer.Move({1100, 400});
+        Stage& stage = driver.Game().GetStage();
+        const float home = stage.CameraCenter().y;
+        stage.pointer.Down({1100, 400});
+        stage.pointer.Move({1100, 2200});
         Wait(0.1);
-        ASSERT_FALSE(IsVisible("shopOwner"));
+        ASSERT_LT(stage.CameraCenter().y, home - 500);
 
         State().IncrementMoney(100);
-        pointer.Move({1100, 200});
-        pointer.Up({1100, 200});
+        stage.pointer.Move({1100, 2400});
+        stage.pointer.Up({1100, 2400});
         Wait(1);
+        EXPECT_NEAR(stage.CameraCenter().y, home, 0.1);
         Press(manager);
         EXPECT_TRUE(IsTappable("hireButton"));
         driver.Quit();
