@@ -61,6 +61,17 @@ TEST_F(NavigationTest, APopupTakesNoTapsWhileItOpensOrCloses) {
     EXPECT_THAT(output.Played(), testing::ElementsAre("popup_closed"));
 }
 
+TEST_F(NavigationTest, APanelIsAsOpaqueAsItIsGrownWhileItOpensAndCloses) {
+    navigation.Show(first.screen, OnTop, 'a');
+    const Node& root = first.screen.Root();
+    for (int frame = 0; frame < 40; ++frame) {
+        if (frame == 20) first.screen.OnClose();
+        Frame();
+        const float grown = (first.button.scale.x - 0.1F) / 0.9F;
+        EXPECT_GE(root.alpha, grown - 0.01F) << "frame " << frame;
+    }
+}
+
 TEST_F(NavigationTest, TheLockDropsAPlainShowButARewardWaitsForItAndForItsOwnPopup) {
     navigation.Show(first.screen, OnTop, 'a');
     EXPECT_FALSE(navigation.Show(second.screen, OnTop, 'x'));

@@ -65,10 +65,11 @@ void ScreenPresenter::BeginShow() {
     });
 }
 
+// The fade keeps pace with the growth, so that a panel which nearly fills the screen is no longer see-through.
 void ScreenPresenter::PopupShowTransition() {
     Panel().SetScale(SmallestScale);
     transition_ = Sequence()
-                      .Then(FadeTo(*root_, 1, TransitionSeconds))
+                      .Then(FadeTo(*root_, 1, TransitionSeconds, Ease::OutCubic))
                       .With(ScaleTo(Panel(), 1, TransitionSeconds, Ease::OutCubic))
                       .Call([this] { ActivateScreen(); })
                       .Play(root_->GetStage().scheduler);
@@ -85,7 +86,7 @@ void ScreenPresenter::BeginHide() {
     state_ = State::Hiding;
     root_->interactable = false;
     transition_ = Sequence()
-                      .Then(FadeTo(*root_, 0, TransitionSeconds))
+                      .Then(FadeTo(*root_, 0, TransitionSeconds, Ease::InCubic))
                       .With(ScaleTo(Panel(), SmallestScale, TransitionSeconds, Ease::InCubic))
                       .Call([this] { FinishHide(); })
                       .Play(root_->GetStage().scheduler);
