@@ -5,6 +5,7 @@
 #include "floor/minions/minion_skins.hpp"
 #include "progression/tools/tools_milestone_view.hpp"
 #include "screens/tabs/tab_page_layout.hpp"
+#include "shell/assets/assets_provider.hpp"
 #include "shell/services.hpp"
 #include "shell/widgets/ads_button_helper.hpp"
 #include "shell/widgets/moving_pictures.hpp"
@@ -15,6 +16,8 @@ namespace lw {
 namespace {
 
 constexpr float CellPitch = 192;
+/// The tool keeps this size on every screen, and leaves room for the captions above and below it.
+constexpr Vec2 ToolSize{300, 300};
 
 struct Display {
     Node& plate;
@@ -27,13 +30,15 @@ void AddCrewMember(Node& plate, const Services& services, float across, std::str
     minion.SetMirrored(across > 0.5F);
 }
 
-/// A tool in the limelight between two minions, who play those animations.
-Display AddDisplay(Node& parent, const Services& services, const Place& place, std::string_view left,
+/// A tool in the limelight between two minions, who play those animations. `toolAt` is from the plate's middle.
+Display AddDisplay(Node& parent, const Services& services, const Place& place, Vec2 toolAt, std::string_view left,
                    std::string_view right) {
-    auto& plate = parent.Add<Showcase>(place, "", Tone::Blue);
+    const bool isMoon = services.art.Location() == LocationType::Moon;
+    auto& plate = parent.Add<Showcase>(place, "", isMoon ? Tone::Purple : Tone::Blue);
     AddCrewMember(plate, services, 0.15F, left);
     AddCrewMember(plate, services, 0.85F, right);
-    auto& tool = plate.Add<Image>({.name = "toolIcon", .anchor = Anchor{{0.2F, 0.2F}, {0.8F, 0.8F}}, .rotation = 18});
+    auto& tool = plate.Add<Image>(
+        {.name = "toolIcon", .at = toolAt, .size = ToolSize, .anchor = Anchors::Center, .rotation = 18});
     AddTwinkle(plate, {.anchor = Anchors::Center});
     return {plate, tool};
 }
@@ -62,7 +67,7 @@ ToolsScreenLayout BuildToolsScreenLayout(Node& page, const Services& services) {
     // The display takes whatever height the controls leave.
     auto [plate, tool] = AddDisplay(content, services,
                                     {.at = {0, 16}, .size = {-84, -906}, .anchor = Anchors::Fill, .pivot = Pivots::Top},
-                                    "skin_1_work", "skin_3_work");
+                                    {0, -24}, "skin_1_work", "skin_3_work");
     plate.Add<Label>({.at = {0, 62}, .anchor = Anchors::Top}, "Build the rocket faster!", Theme::Heading);
     auto& column =
         content.Add<Column>({.at = {0, -60}, .anchor = Anchors::Bottom, .pivot = Pivots::Bottom}, Theme::Gap);
@@ -89,7 +94,7 @@ ToolsScreenLayout BuildToolsScreenLayout(Node& page, const Services& services) {
 
 ToolsUnlockedLayout BuildToolsUnlockedLayout(Node& root, const Services& services) {
     PopupFrame& frame = AddPopupFrame(root, "New Tool!", Theme::Header::Reward);
-    Image& tool = AddDisplay(frame.body, services, {.size = {Theme::ContentWidth, 600}}, "cheer", "skin_3").tool;
+    Image& tool = AddDisplay(frame.body, services, {.size = {Theme::ContentWidth, 600}}, {}, "cheer", "skin_3").tool;
     tool.GetAnimator().Play("swing");
     auto& pill = frame.body.Add<Image>({.size = {Theme::ContentWidth, 120}}, "ui/pill");
     AddParagraph(frame.body, "", "Better tools build the rocket faster.", 1);
