@@ -11,6 +11,8 @@ namespace lw {
 namespace {
 
 constexpr Vec2 RewardCellSize{216, 124};
+/// A long title shrinks rather than reach the well's rim.
+constexpr float RewardTitleWidth = RewardCellSize.x - 40;
 
 /// Shrinks when it holds more cells than the two for which a task's row has room.
 class RewardRow final : public Row {
@@ -80,8 +82,9 @@ TaskRowLayout BuildTaskRowLayout(Node& tasks) {
 
 RewardPresenter AddRewardPresenter(Node& rewards) {
     auto& cell = rewards.Add<Image>({.size = RewardCellSize}, "ui/well");
-    return {cell, cell.Add<Image>({.at = {0, -18}, .size = {110, 82}}),
-            cell.Add<Label>({.name = "title", .at = {0, 39}, .size = {200, 38}}, "", Theme::Value.Sized(31))};
+    return {
+        cell, cell.Add<Image>({.at = {0, -18}, .size = {110, 82}}),
+        cell.Add<Label>({.name = "title", .at = {0, 39}, .size = {RewardTitleWidth, 38}}, "", Theme::Value.Sized(31))};
 }
 
 Button& BuildEventStartedLayout(Node& root) {
