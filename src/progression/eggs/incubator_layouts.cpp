@@ -118,8 +118,9 @@ Node& AddCardsRow(Node& cards) {
 
 CardRevealLayout BuildCardsRowLayout(Node& row, const Hatchery& hatchery) {
     return BuildReveal(row, hatchery,
-                       {.workerRest = {-330, -14},
-                        .workerScale = 0.82F,
+                       // The figure, hops included, stays within its strip.
+                       {.workerRest = {-330, 0},
+                        .workerScale = 0.66F,
                         .levelAt = {185, -46},
                         .barAt = {185, 32},
                         .barSize = {450, 68},
