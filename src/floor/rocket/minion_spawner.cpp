@@ -42,10 +42,11 @@ void MinionSpawner::Update(float seconds) {
     for (std::size_t i = Minions().size(); i-- > 0;) Minions()[i]->Update(seconds);
 }
 
+// A crowd larger than the pool would stand on one another's heads on the narrow scaffolds.
 void MinionSpawner::SpawnMinion() {
     --waiting_;
-    const int level = GameController::SelectCurrentMinionStage(services_.player.CurrentState().rocketStageCount);
-    pool_.Spawn(services_.random.Range(0, level + 1));
+    if (std::ssize(Minions()) >= PoolSize) return;
+    pool_.Spawn(GameController::SelectCurrentMinionStage(services_.player.CurrentState().rocketStageCount));
 }
 
 void MinionSpawner::OnTap(Vec2 canvasPoint) {

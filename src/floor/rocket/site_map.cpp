@@ -1,6 +1,8 @@
 #include "floor/rocket/site_map.hpp"
 
 #include <array>
+#include <cmath>
+#include <limits>
 
 #include "engine/base/random.hpp"
 #include "floor/floor_geometry.hpp"
@@ -29,6 +31,9 @@ constexpr std::array<Floor, 5> Floors{{
     {-210, -70, 115, -200, -120},
     {-210, -70, 90, -120, -200},
 }};
+
+/// More of them spread a crowd more evenly, and cost more.
+constexpr int WorkplaceCandidates = 32;
 
 constexpr float LawnY = ToWorld(RocketSite::LawnStairs).y;
 constexpr Vec2 LeftExit{-60, LawnY};
@@ -60,12 +65,33 @@ Vec2 SiteMap::ExitFrom(Vec2 point) {
     return point.x > FloorGeometry::Width / 2 ? RightExit : LeftExit;
 }
 
-Vec2 SiteMap::PickWorkplace(int floor, Random& random) {
-    const Floor& span = Floors.at(floor);
-    const float leftRoom = -span.hidden - span.left;
-    const float rightRoom = std::max(0.0F, span.right - span.hidden);
-    const float along = random.Range(0.0F, leftRoom + rightRoom);
-    return OnFloor(floor, along <= leftRoom ? span.left + along : span.hidden + along - leftRoom);
+Vec2 SiteMap::PickWorkplace(int lowest, int highest, Random& random, std::span<const Vec2> taken) {
+    const auto clearance = [taken](Vec2 place) {
+        float nearest = std::numeric_limits<float>::infinity();
+        for (const Vec2 other : taken) {
+            if (std::abs(other.y - place.y) < 1) nearest = std::min(nearest, std::abs(other.x - place.x));
+        }
+        return nearest;
+    };
+    Vec2 best;
+    float bestClearance = -1;
+    for (int candidate = 0; candidate < WorkplaceCandidates; ++candidate) {
+        const int floor = random.Range(lowest, highest + 1);
+        const Floor& span = Floors.at(floor);
+        const float leftRoom = -span.hidden - span.left;
+        const float rightRoom = std::max(0.0F, span.right - span.hidden);
+        const float along = random.Range(0.0F, leftRoom + rightRoom);
+        const Vec2 place = OnFloor(floor, along <= leftRoom ? span.left + along : span.hidden + along - leftRoom);
+        if (const float room = clearance(place); room > bestClearance) {
+            best = place;
+            bestClearance = room;
+        }
+    }
+    return best;
+}
+
+int SiteMap::FloorOf(Vec2 place) {
+    return static_cast<int>(std::lround((RocketSite::Origin.y - place.y) / (RocketSite::Storey * RocketSite::Scale)));
 }
 
 Vec2 SiteMap::NearestOnFloor(int floor, float x) {

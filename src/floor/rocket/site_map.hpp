@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/navigation/walk_map.hpp"
 
 namespace lw {
@@ -18,8 +20,10 @@ public:
     static Vec2 Entrance();
     /// Off the side of the screen that is nearer to that point.
     static Vec2 ExitFrom(Vec2 point);
-    /// A place on that floor that the rocket does not hide.
-    static Vec2 PickWorkplace(int floor, Random& random);
+    /// The best of a few random places on the floors from `lowest` to `highest` that the rocket does not hide: the one
+    /// farthest along its floor from every place that is taken. On an empty site each floor is as likely.
+    static Vec2 PickWorkplace(int lowest, int highest, Random& random, std::span<const Vec2> taken);
+    static int FloorOf(Vec2 place);
     static Vec2 NearestOnFloor(int floor, float x);
     static bool IsAbovePad(Vec2 point);
 

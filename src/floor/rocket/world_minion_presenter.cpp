@@ -42,19 +42,19 @@ WorldMinionPresenter::WorldMinionPresenter(const Services& services, const Rocke
     });
 }
 
-void WorldMinionPresenter::OnSpawned(int floor) {
-    floor_ = floor;
+void WorldMinionPresenter::OnSpawned(int highestFloor) {
     skinIndex_ = services_.random.Range(1, 4);
     agent_.position = figure_.position = SiteMap::Entrance() + Vec2{services_.random.Range(0.0F, 10.0F), 0};
     figure_.visible = true;
     UpdateCurrentSkeleton();
-    GoToNewPlace();
+    GoToWorkplace(SiteMap::PickWorkplace(0, highestFloor, services_.random, TakenWorkplaces()));
 }
 
 void WorldMinionPresenter::OnDespawned() {
     agent_.Stop();
     work_.Cancel();
     activity_ = Activity::Pooled;
+    workplace_.reset();
     pointsChanged_ = 0;
     figure_.visible = false;
 }
@@ -85,6 +85,7 @@ void WorldMinionPresenter::UpdateCurrentSkeleton() {
 
 void WorldMinionPresenter::Begin(Activity activity) {
     activity_ = activity;
+    if (activity == Activity::Fleeing || activity == Activity::Leaving) workplace_.reset();
     work_.Cancel();
     const bool isFleeing = activity == Activity::Fleeing;
     agent_.maxSpeed = isFleeing ? FleeSpeed : WalkSpeeds.at(skinIndex_ - 1);
@@ -93,9 +94,22 @@ void WorldMinionPresenter::Begin(Activity activity) {
 }
 
 void WorldMinionPresenter::GoToNewPlace() {
+    GoToWorkplace(SiteMap::PickWorkplace(floor_, floor_, services_.random, TakenWorkplaces()));
+}
+
+void WorldMinionPresenter::GoToWorkplace(Vec2 place) {
     Begin(Activity::Walking);
-    agent_.GoTo(map_.Ways(), SiteMap::PickWorkplace(floor_, services_.random),
-                [this](bool) { ++pointsChanged_ < PointsPerVisit ? Work() : GoToDispose(); });
+    floor_ = SiteMap::FloorOf(place);
+    workplace_ = place;
+    agent_.GoTo(map_.Ways(), place, [this](bool) { ++pointsChanged_ < PointsPerVisit ? Work() : GoToDispose(); });
+}
+
+std::vector<Vec2> WorldMinionPresenter::TakenWorkplaces() const {
+    std::vector<Vec2> places;
+    for (const WorldMinionPresenter* other : pool_.Active()) {
+        if (other != this && other->workplace_) places.push_back(*other->workplace_);
+    }
+    return places;
 }
 
 void WorldMinionPresenter::Work() {

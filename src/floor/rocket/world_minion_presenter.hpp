@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/base/pool.hpp"
 #include "engine/navigation/path_agent.hpp"
 #include "engine/signals/subscription.hpp"
@@ -19,7 +22,8 @@ public:
     WorldMinionPresenter(const Services& services, const RocketSiteLayout& site, const SiteMap& map,
                          Pool<WorldMinionPresenter>& pool);
 
-    void OnSpawned(int floor);
+    /// Goes to work on one of the floors up to that one, where it finds the most room.
+    void OnSpawned(int highestFloor);
     void OnDespawned();
     void Update(float seconds);
 
@@ -29,10 +33,14 @@ public:
 
     Activity CurrentActivity() const { return activity_; }
     Vec2 Position() const { return agent_.position; }
+    /// Where it works or is on its way to work.
+    std::optional<Vec2> Workplace() const { return workplace_; }
 
 private:
     void Begin(Activity activity);
     void GoToNewPlace();
+    void GoToWorkplace(Vec2 place);
+    std::vector<Vec2> TakenWorkplaces() const;
     void Work();
     void GoToDispose();
 
@@ -44,6 +52,7 @@ private:
     PathAgent agent_;
     Activity activity_ = Activity::Pooled;
     int floor_ = 0;
+    std::optional<Vec2> workplace_;
     int skinIndex_ = 1;
     /// Places reached or fled from since the spawn.
     int pointsChanged_ = 0;

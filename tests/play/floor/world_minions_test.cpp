@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -72,6 +73,7 @@ TEST_F(WorldMinions, ClimbToEveryScaffoldThatStandsAndAllLeaveInTheEnd) {
     WaitUntil(
         "all minions to leave",
         [&] {
+            EXPECT_LE(Minions().size(), 20) << "more than the pool";
             for (const auto* minion : Minions()) {
                 if (minion->CurrentActivity() == Activity::Working) floors.insert(std::lround(minion->Position().y));
             }
@@ -84,6 +86,21 @@ TEST_F(WorldMinions, ClimbToEveryScaffoldThatStandsAndAllLeaveInTheEnd) {
     site->spawner.SpawnMinions(5);
     driver.Frame();
     EXPECT_TRUE(Minions().empty());
+}
+
+TEST_F(WorldMinions, WorkApartFromOneAnother) {
+    StartWith(0, 7);
+    float closest = std::numeric_limits<float>::infinity();
+    for (int frame = 0; frame < 20 * 60; ++frame) {
+        driver.Frame();
+        for (const auto* minion : Minions()) {
+            for (const auto* other : Minions()) {
+                if (minion != other && minion->Workplace() && other->Workplace())
+                    closest = std::min(closest, (*minion->Workplace() - *other->Workplace()).Length());
+            }
+        }
+    }
+    EXPECT_GT(closest, 30) << "a minion is 47 wide";
 }
 
 TEST_F(WorldMinions, ANearTapCostsAJobAndTheNextUseOfTheViewStartsClean) {
