@@ -80,6 +80,7 @@ struct ProjectContextInstaller : Pinned {
     AnalyticsHelper analyticsHelper;
     AnalyticsServiceBridge analyticsBridge;
     AnalyticsController analytics;
+    AssetsProvider art;
     HouseAdProvider adProvider;
     HouseAdScreens adScreens;
     AdsManager ads;
@@ -89,7 +90,6 @@ struct ProjectContextInstaller : Pinned {
     LocalNotificationManager notifications;
     LinkOpener links;
 
-    AssetsProvider art;
     NavigationSystem navigation;
     MySceneManager scenes;
     LocationSwitcher locationSwitcher;

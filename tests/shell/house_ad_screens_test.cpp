@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/asset_library.hpp"
 #include "engine/base/log.hpp"
 #include "engine/ui/button.hpp"
 #include "shell/ads/house_ad_provider.hpp"
+#include "shell/assets/assets_provider.hpp"
+#include "support/player_fixture.hpp"
 #include "support/test_stage.hpp"
 
 namespace lw {
@@ -43,7 +46,12 @@ struct HouseAdScreensTest : testing::Test, TestStage {
 
     Log log;
     HouseAdProvider house{scheduler, log};
-    HouseAdScreens screens{house, stage};
+    TestMachine machine;
+    PlayerFixture players{machine};
+    AssetFolder sprites{SourceAssetsFolder() / "sprites", ".svg"};
+    AssetFolder rigs{SourceAssetsFolder() / "rigs", ".json"};
+    AssetsProvider art{sprites, rigs, players.player};
+    HouseAdScreens screens{house, stage, art};
     Button& game = stage.Canvas().Add<Button>({.anchor = Anchors::Fill});
     std::string heard;
     Subscriptions listening;

@@ -2,6 +2,8 @@
 
 #include "engine/animation/animator.hpp"
 #include "engine/animation/rig.hpp"
+#include "shell/assets/assets_provider.hpp"
+#include "shell/widgets/onlookers.hpp"
 #include "shell/widgets/popup_frame.hpp"
 #include "shell/widgets/progress_bar_helper.hpp"
 
@@ -20,10 +22,10 @@ void AddStandInTag(Node& root) {
                     Theme::OnDark.Sized(38));
 }
 
-void AddAudience(Node& crest) {
+void AddAudience(Node& crest, LocationType location) {
     float x = -330;
     for (const char* rarity : {"common", "rare", "legendary", "epic"}) {
-        auto& minion = crest.Add<Rig>({.at = {x, 14}, .scale = 1.4F}, std::string("minions/earth-") + rarity);
+        auto& minion = crest.Add<Rig>({.at = {x, 14}, .scale = 1.4F}, MinionRigName(location, rarity));
         minion.Play("skin_2", Rig::Repeat::Loop, (x + 330) / 500);
         minion.SetMirrored(x > 0);
         x += 220;
@@ -40,15 +42,15 @@ Label& AddDebuggerRow(Node& body, const std::string& prefix, Tone tone, std::str
 
 }  // namespace
 
-AdBreakLayout BuildAdBreak(Node& root, AdFormat format) {
+AdBreakLayout BuildAdBreak(Node& root, AdFormat format, const AssetsProvider& art) {
     const bool isRewarded = format == AdFormat::Rewarded;
     AddNightSky(root);
     AddStandInTag(root);
     auto& frame = AddPopupFrame(root, "Ad Break", Theme::Header::Sky);
     frame.GetAnimator().Play("appear");
-    AddAudience(frame.crest);
+    AddAudience(frame.crest, art.Location());
     auto& picture = frame.body.Add<Showcase>({.name = "adPicture", .size = {Theme::ContentWidth, 700}},
-                                             "heroes/ad-break", Tone::Purple);
+                                             art.Sprite("heroes/ad-break"), Tone::Purple);
     AddParagraph(frame.body, "adMessageText", "No ads here, only minions watching TV. Stretch your legs!");
     auto& countdown = frame.body.Add<Label>({.name = "adCountdownText", .size = {Theme::ContentWidth, 110}}, "",
                                             Theme::Hero.Colored(Theme::Gold));

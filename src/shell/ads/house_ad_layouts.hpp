@@ -4,6 +4,7 @@
 
 namespace lw {
 
+class AssetsProvider;
 class Button;
 class Label;
 class Node;
@@ -26,7 +27,7 @@ struct AdDebuggerLayout {
     Button& adDebuggerCloseButton;
 };
 
-AdBreakLayout BuildAdBreak(Node& root, AdFormat format);
+AdBreakLayout BuildAdBreak(Node& root, AdFormat format, const AssetsProvider& art);
 AdDebuggerLayout BuildAdDebugger(Node& root);
 
 }  // namespace lw

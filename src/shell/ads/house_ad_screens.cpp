@@ -45,7 +45,8 @@ void KeepFresh(Node& root, const auto& view, const HouseAdProvider& provider) {
 
 }  // namespace
 
-HouseAdScreens::HouseAdScreens(HouseAdProvider& provider, Stage& stage) : provider_(provider), stage_(stage) {
+HouseAdScreens::HouseAdScreens(HouseAdProvider& provider, Stage& stage, const AssetsProvider& art)
+    : provider_(provider), stage_(stage), art_(art) {
     subscriptions_ += provider.breakChanged.Subscribe([this] { FollowBreak(); });
     subscriptions_ += provider.debuggerRequested.Subscribe([this] { OpenDebugger(); });
 }
@@ -53,7 +54,7 @@ HouseAdScreens::HouseAdScreens(HouseAdProvider& provider, Stage& stage) : provid
 void HouseAdScreens::FollowBreak() {
     if (!provider_.CurrentBreak()) return break_.reset();
     Node& root = Open(break_, "adBreak");
-    const AdBreakLayout view = BuildAdBreak(root, provider_.CurrentBreak()->format);
+    const AdBreakLayout view = BuildAdBreak(root, provider_.CurrentBreak()->format, art_);
     root.subscriptions += view.adCloseButton.clicked.Subscribe([this] { provider_.Close(); });
     root.subscriptions += view.adPicture.Events().tapped.Subscribe([this] { provider_.Click(); });
     KeepFresh(root, view, provider_);

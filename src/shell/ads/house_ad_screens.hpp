@@ -6,12 +6,14 @@
 
 namespace lw {
 
+class AssetsProvider;
 class HouseAdProvider;
 
 /// Shows the house provider's breaks and its debugger over every scene. While one is up it takes all input.
 class HouseAdScreens : Pinned {
 public:
-    HouseAdScreens(HouseAdProvider& provider, Stage& stage);
+    /// The art follows the location that is being played.
+    HouseAdScreens(HouseAdProvider& provider, Stage& stage, const AssetsProvider& art);
 
 private:
     void FollowBreak();
@@ -20,6 +22,7 @@ private:
 
     HouseAdProvider& provider_;
     Stage& stage_;
+    const AssetsProvider& art_;
     std::optional<ScopedNode> break_;
     std::optional<ScopedNode> debugger_;
     Subscriptions subscriptions_;

@@ -7,13 +7,16 @@
 
 namespace lw {
 
+std::string MinionRigName(LocationType location, std::string_view rarity) {
+    return fmt::format("minions/{}-{}", location == LocationType::Moon ? "moon" : "earth", rarity);
+}
+
 std::array<Rig*, 3> AddOnlookers(PopupFrame& frame, LocationType location) {
     frame.crestHeight = 170;
     frame.crest.Add<Image>({.at = {0, -30}, .scale = 2.6F, .tint = Theme::LightBlue.WithAlpha(0.55F)}, "fx/glow");
     const auto add = [&](std::string_view rarity, float x, float scale, float idleFrom) {
-        auto& minion = frame.crest.Add<Rig>(
-            {.at = {x, 34}, .scale = scale, .rotation = x / 19},
-            fmt::format("minions/{}-{}", location == LocationType::Moon ? "moon" : "earth", rarity));
+        auto& minion =
+            frame.crest.Add<Rig>({.at = {x, 34}, .scale = scale, .rotation = x / 19}, MinionRigName(location, rarity));
         minion.SetMirrored(x > 0);
         minion.Play("idle", Rig::Repeat::Loop, idleFrom);
         return &minion;

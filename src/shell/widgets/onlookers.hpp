@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "core/state/enums.hpp"
 
@@ -8,6 +10,9 @@ namespace lw {
 
 class PopupFrame;
 class Rig;
+
+/// The rig of a minion of that rarity ("common" to "legendary") as the location dresses it.
+std::string MinionRigName(LocationType location, std::string_view rarity);
 
 /// Three minions who peek over the top of a popup.
 std::array<Rig*, 3> AddOnlookers(PopupFrame& frame, LocationType location);
