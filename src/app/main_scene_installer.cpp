@@ -41,6 +41,7 @@
 #include "screens/boosters/discount_upgrade_popup.hpp"
 #include "screens/boosters/time_booster_screen_presenter.hpp"
 #include "screens/hud/ads_reward_spawner.hpp"
+#include "screens/hud/save_notice.hpp"
 #include "screens/hud/wallet_presenter.hpp"
 #include "screens/messages/interstitial_reward_popup.hpp"
 #include "screens/messages/rate_us_popup.hpp"
@@ -74,6 +75,7 @@ private:
     BottomPanelPresenter bottomPanel_{services, layers, tabs_, tutor_};
     WalletPresenter wallet_{services, layers, controller, hub, tabs_, tutor_};
     AdsRewardSpawner rewardRain_{services, layers};
+    SaveNotice saveNotice_{project.saveFile, layers};
 
     // The floor's scenery and camera.
     Scenery scenery_{floor, services.art};

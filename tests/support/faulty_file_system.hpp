@@ -10,7 +10,8 @@
 namespace lw {
 
 /// Passes operations on to another file system, unless it was told to fail or to stall them.
-/// A write that fails leaves half of its content behind, as a full disk would.
+/// A write that fails leaves half of its content behind, as a full disk would. A fault carries the error that it is
+/// told to, an input or output error unless said otherwise.
 class FaultyFileSystem final : public FileSystem {
 public:
     enum class Operation { Read, Size, Write, Append, Sync, Rename, Remove };
@@ -18,16 +19,17 @@ public:
 
     explicit FaultyFileSystem(FileSystem& real) : real_(real) {}
 
-    void FailWhen(Rule rule) {
+    void FailWhen(Rule rule, std::errc error = std::errc::io_error) {
         const std::scoped_lock lock(mutex_);
         rule_ = std::move(rule);
+        error_ = std::make_error_code(error);
     }
-    void FailEvery(Operation failing) {
-        FailWhen([failing](Operation operation, const Path&) { return operation == failing; });
+    void FailEvery(Operation failing, std::errc error = std::errc::io_error) {
+        FailWhen([failing](Operation operation, const Path&) { return operation == failing; }, error);
     }
     /// Lets that many operations pass, fails one, and lets the rest pass.
-    void FailAfter(int passing) {
-        FailWhen([passing](Operation, const Path&) mutable { return passing-- == 0; });
+    void FailAfter(int passing, std::errc error = std::errc::io_error) {
+        FailWhen([passing](Operation, const Path&) mutable { return passing-- == 0; }, error);
     }
     void Heal() { FailWhen(nullptr); }
 
@@ -66,7 +68,7 @@ private:
         resumed_.wait(lock, [this] { return !stalled_; });
         if (!rule_ || !rule_(operation, path)) return real_;
         ++failures_;
-        throw FileError("Cannot use " + path.string() + ": injected fault");
+        throw FileError("Cannot use " + path.string() + ": injected fault", error_);
     }
 
     void Put(Operation operation, void (FileSystem::*put)(const Path&, std::string_view), const Path& file,
@@ -84,6 +86,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable resumed_;
     Rule rule_;
+    std::error_code error_;
     int failures_ = 0;
     bool stalled_ = false;
 };

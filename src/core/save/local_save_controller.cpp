@@ -1,5 +1,6 @@
 #include "core/save/local_save_controller.hpp"
 
+#include <cerrno>
 #include <memory>
 
 #include "core/save/save_json.hpp"
@@ -40,6 +41,15 @@ struct Reading {
     std::filesystem::path movedTo;
 };
 
+SaveTrouble TroubleOf(std::error_code code) {
+    if (code == std::errc::no_space_on_device || code.value() == EDQUOT) return SaveTrouble::DiskFull;
+    if (code == std::errc::permission_denied || code == std::errc::operation_not_permitted ||
+        code == std::errc::read_only_file_system) {
+        return SaveTrouble::FolderReadOnly;
+    }
+    return SaveTrouble::Other;
+}
+
 void Report(const Reading& reading, const FileWorker::Failure& failure, Log& log) {
     if (failure) {
         const auto problem = reading.whyUnusable.empty()
@@ -76,13 +86,22 @@ Subscription LocalSaveController::LoadSaveFile(std::function<void(std::optional<
 }
 
 Subscription LocalSaveController::SaveProgress(std::string json, std::function<void(bool)> onDone) {
-    auto write = [path = path_, passPhrase = passPhrase_, json = std::move(json)](FileSystem& files) {
-        ReplaceFile(files, path, StringCipher::Encrypt(json, passPhrase) + '\n');
+    // Only the background thread touches it until the job has reported.
+    const auto refusal = std::make_shared<std::error_code>();
+    auto write = [path = path_, passPhrase = passPhrase_, json = std::move(json), refusal](FileSystem& files) {
+        try {
+            ReplaceFile(files, path, StringCipher::Encrypt(json, passPhrase) + '\n');
+        } catch (const FileError& error) {
+            *refusal = error.Code();
+            throw;
+        }
     };
-    return worker_.Run(std::move(write), [this, onDone = std::move(onDone)](const FileWorker::Failure& failure) {
-        if (failure) log_.Error("The game was not saved. {}", *failure);
-        onDone(!failure);
-    });
+    return worker_.Run(std::move(write),
+                       [this, refusal, onDone = std::move(onDone)](const FileWorker::Failure& failure) {
+                           if (failure) log_.Error("The game was not saved. {}", *failure);
+                           trouble_.Set(failure ? TroubleOf(*refusal) : SaveTrouble::None);
+                           onDone(!failure);
+                       });
 }
 
 }  // namespace lw

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/base/pinned.hpp"
-#include "engine/signals/subscription.hpp"
+#include "engine/signals/property.hpp"
 
 namespace lw {
 
@@ -14,6 +14,9 @@ class FileWorker;
 class Log;
 class Preferences;
 struct SaveData;
+
+/// Why the save is not reaching the disk.
+enum class SaveTrouble { None, DiskFull, FolderReadOnly, Other };
 
 /// The enciphered file `saves` of the data folder. The cipher and the disk run in the background; callbacks come on
 /// the main thread, in the order asked, unless their subscription has ended.
@@ -30,6 +33,10 @@ public:
     Subscription SaveProgress(std::string json, std::function<void(bool written)> onDone);
 
     const std::filesystem::path& GetCurrentSavePath() const { return path_; }
+    std::filesystem::path Folder() const { return path_.parent_path(); }
+
+    /// As the last write that has finished left it: a success clears it.
+    const Property<SaveTrouble>& WriteTrouble() const { return trouble_; }
 
 private:
     std::filesystem::path path_;
@@ -37,6 +44,7 @@ private:
     FileWorker& worker_;
     const Preferences& preferences_;
     Log& log_;
+    Property<SaveTrouble> trouble_{SaveTrouble::None};
 };
 
 }  // namespace lw

@@ -13,8 +13,8 @@
 namespace lw {
 
 void ThrowFileError(std::string_view action, const std::filesystem::path& path) {
-    const auto reason = std::generic_category().message(errno);
-    throw FileError(fmt::format("Cannot {} {}: {}", action, path.string(), reason));
+    const std::error_code code(errno, std::generic_category());
+    throw FileError(fmt::format("Cannot {} {}: {}", action, path.string(), code.message()), code);
 }
 
 FileDescriptor::FileDescriptor(const std::filesystem::path& path, int flags)

@@ -6,13 +6,21 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace lw {
 
 /// A file operation that failed. The message names the file and the reason.
 class FileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit FileError(const std::string& message, std::error_code code = {})
+        : std::runtime_error(message), code_(code) {}
+
+    /// What the system answered, if it was the system that refused.
+    std::error_code Code() const { return code_; }
+
+private:
+    std::error_code code_;
 };
 
 /// The few file operations that the game is built on. Each throws FileError, and may be called from any thread.

@@ -49,4 +49,11 @@ MainSceneLayers::MainSceneLayers(Stage& stage)
       topBar(AddLayer(*root_)),
       effects(AddLayer(*root_)) {}
 
+void MainSceneLayers::ReserveBelowTopBar(float height) {
+    for (Node* layer : {&hud, &tabs, &popups}) {
+        layer->position.y = height / 2;
+        layer->size.y = -height;
+    }
+}
+
 }  // namespace lw

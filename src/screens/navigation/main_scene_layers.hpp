@@ -9,6 +9,10 @@ class MainSceneLayers : Pinned {
 public:
     explicit MainSceneLayers(Stage& stage);
 
+    /// Keeps a strip of that height under the top bar clear of the floor's overlays, the tabs and the popups, which
+    /// move down and shrink to make room for it.
+    void ReserveBelowTopBar(float height);
+
 private:
     ScopedNode root_;
 
