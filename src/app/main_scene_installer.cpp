@@ -45,6 +45,7 @@
 #include "screens/hud/wallet_presenter.hpp"
 #include "screens/messages/interstitial_reward_popup.hpp"
 #include "screens/messages/rate_us_popup.hpp"
+#include "screens/navigation/back_key.hpp"
 #include "screens/settings/settings_popup.hpp"
 #include "screens/start/start_popups_controller.hpp"
 #include "screens/start/welcome_back_popup.hpp"
@@ -69,6 +70,7 @@ public:
 
 private:
     TutorScreenController tutor_{layers};
+    BackKey backKey_{project.stage, hub.stack, tutor_};
 
     // The frame of the main screen.
     TabBarScreensNavigationSystem tabs_{hub, layers};

@@ -43,9 +43,10 @@ protected:
 TEST_F(Playtest, AnswersEachBadCommandWithAnErrorAndGoesOn) {
     const UtcTime start = driver.clock.UtcNow();
     const std::vector<std::string> bad{
-        "dance",      "wait",       "wait soon", "wait -1",    "wait nan",
-        "wait 1 2",   "away 1e300", "tap",       "tap ghost",  "tap 1 up",
-        "drag 1 2 3", "tree now",   "shot",      "\xFF\xFE 1", "shot /no/such/folder/a.png"};
+        "dance",      "wait",       "wait soon",     "wait -1",    "wait nan",
+        "wait 1 2",   "away 1e300", "tap",           "tap ghost",  "tap 1 up",
+        "drag 1 2 3", "tree now",   "shot",          "\xFF\xFE 1", "shot /no/such/folder/a.png",
+        "key",        "key Tab",    "key Escape now"};
     std::string script;
     for (const std::string& line : bad) script += line + '\n';
     const auto answers = Answers(driver, script + "\n state\r\n");

@@ -123,6 +123,20 @@ void Driver::Tap(std::string_view name) {
     Tap(node->area.Center());
 }
 
+void Driver::Key(std::string_view name) {
+    Stage& stage = Game().GetStage();
+    if (name == "Escape") {
+        stage.backPressed.Emit();
+    } else if (name == "Backspace") {
+        stage.keyPressed.Emit(EditKey::Backspace);
+    } else if (name == "Return") {
+        stage.keyPressed.Emit(EditKey::Enter);
+    } else {
+        throw DriverError(fmt::format("there is no key {}; try Escape, Backspace or Return", name));
+    }
+    Frames(1);
+}
+
 void Driver::Drag(Vec2 from, Vec2 to) {
     Game().GetStage().pointer.Down(viewport_.ToCanvas(from));
     for (int step = 1; step <= DragFrames && game_; ++step) {

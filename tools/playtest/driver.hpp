@@ -75,6 +75,8 @@ public:
     void Tap(std::string_view name);
     /// The finger rests before it lifts, so that what it drags is not flung.
     void Drag(Vec2 from, Vec2 to);
+    /// Presses and lets go a key of the keyboard, named as SDL names it: Escape, Backspace or Return. Takes one frame.
+    void Key(std::string_view name);
 
     /// Every named node in sight, back to front.
     std::vector<SeenNode> Tree();

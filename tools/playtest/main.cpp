@@ -18,6 +18,7 @@ answers each with one line of JSON. The defaults are a temporary folder, noon UT
   tap X Y, tap NAME   tap a point in window pixels, or the centre of a named node;
                       OUTER/NAME picks the one within another node, as cashSlot1/slotButton
   drag X1 Y1 X2 Y2    drag from one point to another
+  key NAME            press a key: Escape (the back key), Backspace or Return
   away SECONDS        lose focus, move the wall clock (back when negative), regain focus
   tree                list the named nodes in sight, back to front; x and y are the top left corner
   state               give the live save and the preferences

@@ -64,6 +64,8 @@ bool Act(Driver& driver, const Words& words, const std::string& line) {
         driver.Tap(words[1]);
     } else if (is("tap", 2)) {
         driver.Tap(Point(words[1], words[2]));
+    } else if (is("key", 1)) {
+        driver.Key(words[1]);
     } else if (is("drag", 4)) {
         driver.Drag(Point(words[1], words[2]), Point(words[3], words[4]));
     } else if (words[0] == "shot" && words.size() > 1) {

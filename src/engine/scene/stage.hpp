@@ -57,6 +57,8 @@ public:
     /// Typed text in UTF-8. The window offers a keyboard while this has subscribers.
     Signal<std::string> textTyped;
     Signal<EditKey> keyPressed;
+    /// The desktop's back key, which does what a phone's back button does.
+    Signal<> backPressed;
 
 private:
     friend class Node;

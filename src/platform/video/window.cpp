@@ -43,6 +43,7 @@ void OfferKeyboard(bool wanted) {
 void HandleKey(SDL_Keycode key, Stage& stage) {
     if (key == SDLK_BACKSPACE) stage.keyPressed.Emit(EditKey::Backspace);
     if (key == SDLK_RETURN || key == SDLK_KP_ENTER) stage.keyPressed.Emit(EditKey::Enter);
+    if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) stage.backPressed.Emit();
 }
 
 }  // namespace

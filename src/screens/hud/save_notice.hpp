@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screens/hud/save_notice_layout.hpp"
 #include "engine/signals/subscription.hpp"
+#include "screens/hud/save_notice_layout.hpp"
 
 namespace lw {
 

@@ -12,6 +12,7 @@ InfoPopup::InfoPopup(SoundsManager& sounds, NavigationSystem& navigation, Node& 
     : screen(navigation, layer, "infoPopup", ScreenPresenter::Transitions::ShowAndHide),
       view_(BuildInfoLayout(screen.Root())) {
     subscriptions_ += screen.OnShowCallback.Subscribe([this](const Data& data) { Show(data); });
+    screen.backTapsBeside = true;
     subscriptions_ += screen.BackgroundTapped().Subscribe([this] { Dismiss(); });
     subscriptions_ += view_.button.clicked.Subscribe([this, &sounds] {
         sounds.PlaySound(SoundEffectKey::buttop_tap);

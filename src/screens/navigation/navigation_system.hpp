@@ -45,6 +45,8 @@ public:
     bool AnyActiveScreen() const { return !stack_.empty(); }
     bool AnyActiveScreenBut(const ScreenPresenter& presenter) const;
     bool AnyWaitingScreen() const { return !waiting_.empty(); }
+    /// The screen shown last, if any.
+    ScreenPresenter* Top() const { return stack_.empty() ? nullptr : stack_.back(); }
     /// The bottom of the stack, which must not be empty.
     ScreenPresenter& GetLastScreen() const { return *stack_.front(); }
 

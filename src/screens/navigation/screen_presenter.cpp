@@ -5,6 +5,7 @@
 #include "screens/navigation/navigation_system.hpp"
 #include "shell/ads/ads_manager.hpp"
 #include "shell/widgets/kit.hpp"
+#include "shell/widgets/popup_frame.hpp"
 
 namespace lw {
 namespace {
@@ -22,6 +23,14 @@ protected:
         painter.FillRect(bounds, {brush.transform, brush.color * Theme::Dimmer});
     }
 };
+
+Button* FrameCross(const Node& node) {
+    for (const auto& child : node.Children()) {
+        if (const auto* frame = dynamic_cast<const PopupFrame*>(child.get())) return frame->CloseButton();
+        if (Button* found = FrameCross(*child)) return found;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -49,6 +58,18 @@ void ScreenPresenter::CloseWithInterstitial(AdsManager& ads) {
 
 Subscription ScreenPresenter::CloseOnBackgroundTap() {
     return BackgroundTapped().Subscribe([this] { OnClose(); });
+}
+
+bool ScreenPresenter::Back() {
+    if (state_ != State::Shown) return false;
+    if (backTapsBeside && !backButton) {
+        root_->Events().tapped.Emit(root_->CanvasBounds().Center());
+        return true;
+    }
+    Button* button = backButton ? backButton : FrameCross(*root_);
+    if (!button || !button->IsShown() || !button->IsInteractable() || !button->HandlesTaps()) return false;
+    button->Click();
+    return true;
 }
 
 Node& ScreenPresenter::Panel() {

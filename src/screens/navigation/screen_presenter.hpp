@@ -5,6 +5,7 @@
 namespace lw {
 
 class AdsManager;
+class Button;
 class NavigationSystem;
 
 /// The part that every screen and popup shares: a root that covers the display, and the way in which it comes and
@@ -30,6 +31,14 @@ public:
     /// Raised by a tap beside the panel.
     const Signal<Vec2>& BackgroundTapped() { return root_->Events().tapped; }
     Subscription CloseOnBackgroundTap();
+
+    /// Does what the back key does while this is the top screen, and answers whether that was anything. It presses
+    /// the back button as a finger would, if that is in sight and takes taps; without one it presses the cross of the
+    /// popup's frame, or taps beside the panel if `backTapsBeside`. A screen with none of them ignores the key.
+    bool Back();
+    Button* backButton = nullptr;
+    /// For a screen without a cross that a tap beside its panel dismisses.
+    bool backTapsBeside = false;
 
     /// Raised once for each hide, however it came about, after the presenter has left the stack.
     Signal<> OnHideCallback;

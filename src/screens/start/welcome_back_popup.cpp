@@ -41,6 +41,7 @@ WelcomeBackPopup::WelcomeBackPopup(const Services& services, MainScreenNavigatio
       rewardRain_(rewardRain),
       view_(BuildWelcomeBackLayout(screen_.Root(), services.art)) {
     screen_.holdsReward = true;
+    screen_.backTapsBeside = true;
     subscriptions_ += hub.welcomeBackPopup.OnShowCallback.Subscribe([this](const auto& data) { Show(data); });
     subscriptions_ += view_.actionButton.clicked.Subscribe([this] { Collect(); });
     subscriptions_ += view_.adsButton.clicked.Subscribe([this] { WatchAd(); });

@@ -29,8 +29,9 @@ void PopupFrame::SetTone(Tone tone) {
 }
 
 Button& PopupFrame::AddCloseButton(const std::string& buttonName) {
-    return panel_.Add<IconButton>({.name = buttonName, .at = {-76, 75}, .anchor = Anchors::TopRight}, Tone::Red,
-                                  "icons/close");
+    closeButton_ = &panel_.Add<IconButton>({.name = buttonName, .at = {-76, 75}, .anchor = Anchors::TopRight},
+                                           Tone::Red, "icons/close");
+    return *closeButton_;
 }
 
 void PopupFrame::Arrange() {

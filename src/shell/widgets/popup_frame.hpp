@@ -12,6 +12,8 @@ public:
 
     /// The red cross in the header.
     Button& AddCloseButton(const std::string& buttonName = "closeButton");
+    /// The cross, if the frame has one.
+    Button* CloseButton() const { return closeButton_; }
     /// Over all that the panel holds so far, with its origin in the middle of the top edge.
     Node& AddForeground() { return sheet_.Add({.anchor = Anchors::Top}); }
     void SetTone(Tone tone);
@@ -29,6 +31,7 @@ public:
 private:
     Image& panel_;
     Image& header_;
+    Button* closeButton_ = nullptr;
 
 public:
     Label& title;
