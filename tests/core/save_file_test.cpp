@@ -154,10 +154,26 @@ TEST_F(SaveFile, AWriteThatFailsAtAnyStepIsLoggedAndTriedAgain) {
         game.worker.Finish();
         EXPECT_THAT(machine.logged, HasSubstr("not saved"));
         EXPECT_EQ(StoredJson(), step < 3 ? before : game.player.ToJson());
+        EXPECT_EQ(game.saveFile.WriteTrouble().Get(), SaveTrouble::Other);
 
         game.player.IncrementRocketCoins(1);
         game.Tick(3);
         EXPECT_EQ(StoredJson(), game.player.ToJson());
+        EXPECT_EQ(game.saveFile.WriteTrouble().Get(), SaveTrouble::None);
+    }
+}
+
+TEST_F(SaveFile, TheTroubleWithAWriteSaysWhyTheDiskRefused) {
+    PlayerFixture game(machine);
+    game.player.CurrentState().tutorialPhase = 1;
+    for (const auto& [error, trouble] : {std::pair{std::errc::no_space_on_device, SaveTrouble::DiskFull},
+                                         {std::errc::permission_denied, SaveTrouble::FolderReadOnly},
+                                         {std::errc::read_only_file_system, SaveTrouble::FolderReadOnly},
+                                         {std::errc::io_error, SaveTrouble::Other}}) {
+        machine.files.FailEvery(Operation::Rename, error);
+        game.player.SaveCurrentData();
+        game.worker.Finish();
+        EXPECT_EQ(game.saveFile.WriteTrouble().Get(), trouble) << std::make_error_code(error).message();
     }
 }
 

@@ -39,7 +39,13 @@ TEST_F(FileIo, TheDiskTellsAMissingFileFromOneItCannotUse) {
     EXPECT_EQ(disk.Size(file), 5u);
 
     EXPECT_THAT([&] { disk.Read(folder.Path()); }, ThrowsMessage<FileError>(HasSubstr(folder.Path().string())));
-    EXPECT_THAT([&] { disk.Write("/dev/full", "x"); }, ThrowsMessage<FileError>(HasSubstr("Cannot write /dev/full")));
+    try {
+        disk.Write("/dev/full", "x");
+        ADD_FAILURE() << "wrote to a full disk";
+    } catch (const FileError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("Cannot write /dev/full"));
+        EXPECT_EQ(error.Code(), std::errc::no_space_on_device);
+    }
 }
 
 TEST_F(FileIo, AReplacementIsSyncedBeforeAndAfterItsRename) {

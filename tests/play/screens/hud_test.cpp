@@ -12,6 +12,7 @@ namespace lw {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 /// Writes down what the strip tells it.
 class RecordingTab final : public ITabBarScreenPresenter {
@@ -147,6 +148,46 @@ TEST_F(Hud, ThePlusButtonsRestUnderAPopupButLeadAwayFromTheTimeBooster) {
     Press("addCashButton");
     EXPECT_FALSE(IsVisible("timeBoosterPopup"));
     EXPECT_TRUE(IsVisible("cashSlot0/slotButton"));
+}
+
+TEST_F(HudOnAShortScreen, WhileSavesFailANoticeSaysWhyAndWhereAndCoversNoControl) {
+    StartAs({.lines = 3});
+    const auto tappable = [this] {
+        std::vector<std::string> names;
+        for (const SeenNode& node : driver.Tree()) {
+            // The lobby's banners take turns.
+            if (node.tappable) names.push_back(node.name.ends_with("Banner") ? "banner" : node.name);
+        }
+        return names;
+    };
+    const auto withSettings = [&] {
+        Main().hub.ShowSettingsPopup();
+        Wait(0.4);
+        auto names = tappable();
+        Main().hub.settingsPopup.OnClose();
+        Wait(0.4);
+        return names;
+    };
+    const float settingsAt = Seen("settingsButton").area.y;
+    const auto onTheFloor = tappable();
+    const auto underAPopup = withSettings();
+
+    for (const auto& [error, why] : {std::pair{std::errc::no_space_on_device, "the disk is full"},
+                                     {std::errc::read_only_file_system, "cannot be written"}}) {
+        driver.disk.FailEvery(FaultyFileSystem::Operation::Rename, error);
+        Wait(4);
+        EXPECT_THAT(TextOf("saveProblemText"), HasSubstr(why));
+    }
+    EXPECT_THAT(TextOf("saveFolderText"), HasSubstr(driver.DataFolder().string()));
+    EXPECT_EQ(driver.FindAll("saveNotice").size(), 1u);
+    EXPECT_GT(Seen("settingsButton").area.y, settingsAt);
+    EXPECT_EQ(tappable(), onTheFloor);
+    EXPECT_EQ(withSettings(), underAPopup);
+
+    driver.disk.Heal();
+    Wait(6);
+    EXPECT_FALSE(IsVisible("saveNotice"));
+    EXPECT_EQ(Seen("settingsButton").area.y, settingsAt);
 }
 
 TEST_F(Hud, OnlyGrowingCashRings) {
