@@ -46,16 +46,18 @@ void Monkey::Act() {
         int weight;
         void (Monkey::*act)();
     };
-    static constexpr std::array<Habit, 15> Habits{{
+    static constexpr std::array<Habit, 17> Habits{{
         {440, &Monkey::TapSomething},
         {80, &Monkey::DoubleTap},
         {100, &Monkey::TapAnywhere},
         {50, &Monkey::Drag},
         {30, &Monkey::TurnWheel},
+        {30, &Monkey::PressBack},
         {190, &Monkey::Linger},
         {12, &Monkey::GoAway},
         {6, &Monkey::JumpClock},
         {6, &Monkey::FailAds},
+        {4, &Monkey::BreakOrMendTheDisk},
         {3, &Monkey::SwitchLocation},
         {4, &Monkey::Restart},
         {8, &Monkey::FindTreasure},
@@ -107,6 +109,10 @@ void Monkey::TurnWheel() {
     stage.pointer.Wheel(stage.Size() / 2, random_.Range(-8.0F, 10.0F));
 }
 
+void Monkey::PressBack() {
+    driver_.Key("Escape");
+}
+
 void Monkey::Linger() {
     driver_.Wait(random_.Range(0, 20) == 0 ? 6 : random_.Range(0.0F, 0.7F));
 }
@@ -126,6 +132,16 @@ void Monkey::FailAds() {
     const auto format = static_cast<AdFormat>(random_.Range(0, 2));
     provider.FailLoads(format, random_.Range(0, 3));
     provider.FailDisplays(format, random_.Range(0, 2));
+}
+
+// A disk that fills up, or turns read-only, for a while. Reading goes on, so that a restart finds the last save.
+void Monkey::BreakOrMendTheDisk() {
+    using Operation = FaultyFileSystem::Operation;
+    if (std::exchange(isDiskBroken_, !isDiskBroken_)) return driver_.disk.Heal();
+    constexpr std::array Errors{std::errc::no_space_on_device, std::errc::read_only_file_system};
+    driver_.disk.FailWhen(
+        [](Operation operation, const auto&) { return operation != Operation::Read && operation != Operation::Size; },
+        random_.Pick(Errors));
 }
 
 void Monkey::SwitchLocation() {
@@ -182,6 +198,8 @@ bool Monkey::IsOnTheFloor() {
 }
 
 void Monkey::FindWayBack() {
+    // A trip to the Moon waits for a save that can be written, and so does the map's tutorial that leads there.
+    if (std::exchange(isDiskBroken_, false)) driver_.disk.Heal();
     for (int tap = 0; tap < PatienceTaps; ++tap) {
         if (!driver_.IsRunning() || IsOnTheFloor()) return;
         auto nodes = Tappables();

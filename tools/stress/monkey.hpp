@@ -19,10 +19,12 @@ private:
     void TapAnywhere();
     void Drag();
     void TurnWheel();
+    void PressBack();
     void Linger();
     void GoAway();
     void JumpClock();
     void FailAds();
+    void BreakOrMendTheDisk();
     void SwitchLocation();
     void Restart();
     void FindTreasure();
@@ -38,6 +40,7 @@ private:
     Random random_;
     FakeGraphicsDevice device_;
     std::optional<Painter> painter_;
+    bool isDiskBroken_ = false;
 };
 
 /// Throws std::runtime_error, naming the balance, if any is negative or not a number.

@@ -6,9 +6,9 @@ namespace lw {
 namespace {
 
 constexpr const char* Usage = R"(Usage: monkey [--seed N] [--actions N] [--shot FILE.png]
-Plays at random: taps, drags, absences, clock jumps, ad failures, switches and restarts. Every
-2500 actions are a new game with the next seed, so a failure can be repeated from the seed that it
-names. --shot saves the screen at the failure.
+Plays at random: taps, drags, the back key, absences, clock jumps, ad failures, a failing disk,
+switches and restarts. Every 2500 actions are a new game with the next seed, so a failure can be
+repeated from the seed that it names. --shot saves the screen at the failure.
 )";
 
 constexpr std::int64_t ActionsPerGame = 2500;
