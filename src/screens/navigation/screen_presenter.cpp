@@ -32,6 +32,11 @@ Button* FrameCross(const Node& node) {
     return nullptr;
 }
 
+bool IsWithin(const Node* node, const Node& ancestor) {
+    while (node && node != &ancestor) node = node->Parent();
+    return node != nullptr;
+}
+
 }  // namespace
 
 ScreenPresenter::ScreenPresenter(NavigationSystem& navigation, Node& layer, const std::string& name,
@@ -62,12 +67,16 @@ Subscription ScreenPresenter::CloseOnBackgroundTap() {
 
 bool ScreenPresenter::Back() {
     if (state_ != State::Shown) return false;
+    const Pointer& pointer = root_->GetStage().pointer;
     if (backTapsBeside && !backButton) {
-        root_->Events().tapped.Emit(root_->CanvasBounds().Center());
+        // Whatever lies over the screen, such as an ad, would take the finger first.
+        const Vec2 middle = root_->CanvasBounds().Center();
+        if (!IsWithin(pointer.TopmostAt(middle), *root_)) return false;
+        root_->Events().tapped.Emit(middle);
         return true;
     }
     Button* button = backButton ? backButton : FrameCross(*root_);
-    if (!button || !button->IsShown() || !button->IsInteractable() || !button->HandlesTaps()) return false;
+    if (!button || !pointer.CanTap(*button)) return false;
     button->Click();
     return true;
 }

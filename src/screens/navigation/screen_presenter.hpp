@@ -33,8 +33,8 @@ public:
     Subscription CloseOnBackgroundTap();
 
     /// Does what the back key does while this is the top screen, and answers whether that was anything. It presses
-    /// the back button as a finger would, if that is in sight and takes taps; without one it presses the cross of the
-    /// popup's frame, or taps beside the panel if `backTapsBeside`. A screen with none of them ignores the key.
+    /// the back button, if a finger could; without one it presses the cross of the popup's frame, or taps beside the
+    /// panel if `backTapsBeside`. A screen with none of them ignores the key.
     bool Back();
     Button* backButton = nullptr;
     /// For a screen without a cross that a tap beside its panel dismisses.

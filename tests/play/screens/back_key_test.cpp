@@ -100,6 +100,18 @@ TEST_F(BackKey, OnlyTheTopPopupCloses) {
     EXPECT_TRUE(IsVisible("settingsPopup"));
 }
 
+TEST_F(BackKey, LeavesAPopupAloneWhileAnAdCoversIt) {
+    StartSettled();
+    Open([this] { Main().hub.ShowWelcomeBack({.minedOffline = 5000, .timeSpent = 7200}); });
+    const LargeNumber cash = State().Money();
+    Tap("adsButton");
+    WaitFor("adCountdownText", 1);
+    driver.Key("Escape");
+    WaitUntilGone("adCountdownText");
+    Wait(0.5);
+    EXPECT_EQ(State().Money(), cash + 7 * 5000);
+}
+
 TEST_F(BackKey, DoesNothingOnTheFloorDuringATransitionOrOverAPopupWithoutAClose) {
     StartSettled();
     const int closings = TimesHeard("popup_closed");
