@@ -13,8 +13,8 @@ namespace {
 const char* WhyNotSaved(SaveTrouble trouble) {
     switch (trouble) {
         case SaveTrouble::DiskFull: return "Progress is not being saved: the disk is full.";
-        case SaveTrouble::FolderReadOnly: return "Progress is not being saved: its folder cannot be written.";
-        default: return "Progress is not being saved: the disk will not write it.";
+        case SaveTrouble::FolderReadOnly: return "Progress is not being saved: the save folder cannot be written.";
+        default: return "Progress is not being saved: the disk reports a fault.";
     }
 }
 
