@@ -40,17 +40,19 @@ TEST_F(SceneTest, AnchoredNodesFollowAResizedCanvasAndWorldNodesTheCamera) {
 TEST_F(SceneTest, ATapGoesToTheTopmostNodeThatCatchesIt) {
     Button& lower = AddButton(canvas, {}, 'l');
     Node& group = canvas.Add();
-    AddButton(group, {}, 'u');
+    Button& upper = AddButton(group, {}, 'u');
     Tap(lower);
     group.interactable = false;
     Tap(lower);
     EXPECT_FALSE(stage.pointer.CanTap(lower));
+    EXPECT_EQ(stage.pointer.CoverAt(lower, lower.CanvasPosition()), &upper);
     group.catchesHits = false;
     Tap(lower);
     group.catchesHits = group.interactable = true;
     lower.BringToFront();
     Tap(lower);
     EXPECT_EQ(clicks, "ull");
+    EXPECT_EQ(stage.pointer.CoverAt(lower, lower.CanvasPosition()), nullptr);
     EXPECT_EQ(stage.pointer.NodesAt(lower.CanvasPosition()).size(), 2);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/label.hpp"
 #include "playtest/driver.hpp"
 #include "playtest/script.hpp"
+#include "playtest/tree_json.hpp"
 
 namespace lw {
 namespace {
@@ -88,8 +89,34 @@ TEST_F(Playtest, TreeListsWhatIsInSightInWindowPixels) {
     Json probes = Answers(driver, "tree").at(0)["nodes"];
     std::erase_if(probes.get_ref<Json::array_t&>(), [](const Json& node) { return node["name"] != "probe"; });
     EXPECT_EQ(probes, Json::parse(R"([
-        {"name": "probe", "text": "Go", "x": 435, "y": 80, "w": 80, "h": 40, "tappable": true},
-        {"name": "probe", "text": "", "x": 435, "y": 280, "w": 80, "h": 40, "tappable": false}])"));
+        {"name": "probe", "text": "Go", "x": 435, "y": 80, "w": 80, "h": 40, "tappable": true, "catches": true},
+        {"name": "probe", "text": "", "x": 435, "y": 280, "w": 80, "h": 40, "tappable": false, "catches": true}])"));
+}
+
+TEST_F(Playtest, TreeSaysWhereLettersStandAndWhatTakesTheTapsMeantForAControl) {
+    int clicks = 0;
+    Button& button = AddButton("probe", {500, 250}, clicks);
+    button.Add<Label>({.name = "caption", .size = {200, 100}}, "Go", TextStyle{.size = 50});
+    Overlay().Add({.at = {610, 250}, .size = {100, 100}, .anchor = Anchors::TopLeft}).BlockInput();
+    const auto tree = driver.Sight();
+    const auto named = [&](std::string_view name) {
+        return *std::ranges::find_if(tree, [&](const SeenNode& node) { return node.name == name; });
+    };
+    const SeenNode probe = named("probe");
+    ASSERT_TRUE(probe.coveredBy && probe.coveredBy->node);
+    EXPECT_EQ(tree.at(*probe.coveredBy->node).area, (Rect{499, 80, 40, 40}));
+    EXPECT_EQ(probe.coveredBy->points, 3);
+    EXPECT_FALSE(probe.coveredBy->takesTheCentre);
+
+    const SeenNode caption = named("caption");
+    EXPECT_EQ(tree.at(*caption.parent).name, "probe");
+    ASSERT_TRUE(caption.letters);
+    EXPECT_TRUE(probe.area.Contains(caption.letters->Center()));
+    EXPECT_LT(caption.letters->width, probe.area.width / 2);
+    EXPECT_LT(caption.letters->height, 20);
+
+    const nlohmann::ordered_json json = TreeJson(tree);
+    EXPECT_EQ(TreeJson(TreeFromJson(json)), json);
 }
 
 TEST_F(Playtest, TapByNameTakesTheTopmostTappableAndGoesThroughThePointer) {

@@ -1,19 +1,28 @@
+#include <fstream>
 #include <regex>
 
 #include <fmt/core.h>
 
 #include "app/command_line.hpp"
+#include "gallery/layout_check.hpp"
 #include "gallery/sitting.hpp"
 #include "gallery/tours.hpp"
+#include "playtest/tree_json.hpp"
 
 namespace lw {
 namespace {
 
 constexpr const char* Usage = R"(Usage: gallery [--only PATTERN] FOLDER
+       gallery --check FOLDER
 
 Pictures every screen and popup on both locations, on the shortest and the tallest screen, and with
 the smallest and the largest amounts. Each series is named like moon-short-rich/popups; a regular
-expression picks some of them.
+expression picks some of them. Beside each NAME.png, NAME.json lists the named nodes in sight, back
+to front, as playtest's tree does.
+
+--check reads every NAME.json under FOLDER and names each picture where texts overlap, a text runs
+out of its box or the window, or a tap meant for a control goes to a node over it. It fails if any
+does.
 )";
 
 constexpr PixelSize ShortScreen{562, 1000};
@@ -35,9 +44,33 @@ void TakeTours(const Variant& variant, const std::filesystem::path& folder, cons
     }
 }
 
+PixelSize WindowOf(const nlohmann::json& sight) {
+    return {sight.at("window").at("w").get<int>(), sight.at("window").at("h").get<int>()};
+}
+
+void Check(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> pictures;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() == ".json") pictures.push_back(entry.path());
+    }
+    if (pictures.empty()) throw std::runtime_error(fmt::format("no pictures' nodes under {}", folder.string()));
+    std::ranges::sort(pictures);
+    std::size_t faulty = 0;
+    for (const std::filesystem::path& picture : pictures) {
+        const auto sight = nlohmann::json::parse(std::ifstream(picture));
+        const auto faults = CheckLayout(TreeFromJson(sight), WindowOf(sight));
+        if (!faults.empty()) ++faulty;
+        const std::string name = std::filesystem::relative(picture, folder).replace_extension(".png").string();
+        for (const LayoutFault& fault : faults) fmt::print("{}: {}: {}\n", name, NameOf(fault.kind), fault.what);
+    }
+    if (faulty > 0) throw std::runtime_error(fmt::format("{} of {} pictures have faults", faulty, pictures.size()));
+    fmt::print("{} pictures are sound\n", pictures.size());
+}
+
 void Run(std::span<const char* const> words) {
-    const CommandLine arguments(words, {.flags = {"--help"}, .valued = {"--only"}, .maxOperands = 1});
+    const CommandLine arguments(words, {.flags = {"--help", "--check"}, .valued = {"--only"}, .maxOperands = 1});
     if (arguments.Has("--help") || arguments.Operands().empty()) return fmt::print("{}", Usage);
+    if (arguments.Has("--check")) return Check(arguments.Operands().front());
     const std::regex wanted(std::string(arguments.Text("--only").value_or("")));
     for (const LocationType location : {LocationType::Earth, LocationType::Moon}) {
         for (const PixelSize size : {ShortScreen, TallScreen}) {

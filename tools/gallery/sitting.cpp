@@ -1,8 +1,11 @@
 #include "gallery/sitting.hpp"
 
+#include <fstream>
+
 #include <fmt/core.h>
 
 #include "floor/floor_geometry.hpp"
+#include "playtest/tree_json.hpp"
 
 namespace lw {
 namespace {
@@ -28,7 +31,11 @@ void Sitting::StartAs(Veteran veteran) {
 
 void Sitting::Shoot(std::string_view name, double afterSeconds) {
     driver.Wait(afterSeconds);
-    driver.Shot(fmt::format("{}-{:02}-{}.png", stem_.string(), ++count_, name));
+    const std::string picture = fmt::format("{}-{:02}-{}", stem_.string(), ++count_, name);
+    driver.Shot(picture + ".png");
+    nlohmann::ordered_json sight = TreeJson(driver.Sight());
+    sight["window"] = {{"w", variant.size.width}, {"h", variant.size.height}};
+    std::ofstream(picture + ".json") << sight.dump(1) << '\n';
 }
 
 void Sitting::ShootPopup(std::string_view name, double afterSeconds) {

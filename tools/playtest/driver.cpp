@@ -1,9 +1,13 @@
 #include "playtest/driver.hpp"
 
+#include <map>
+#include <unordered_map>
+
 #include <nlohmann/json.hpp>
 
 #include "app/folders.hpp"
 #include "engine/audio/silent_audio_output.hpp"
+#include "engine/ui/label.hpp"
 #include "platform/video/game_font.hpp"
 #include "platform/video/offscreen_window.hpp"
 #include "platform/video/pictures.hpp"
@@ -26,6 +30,37 @@ bool IsCalled(const Node& node, std::string_view path) {
         if (IsCalled(*outer, path.substr(0, slash))) return true;
     }
     return false;
+}
+
+/// The node's own name, or else that of its nearest named ancestor.
+std::string NearestName(const Node& node) {
+    const Node* named = &node;
+    while (named->name.empty() && named->Parent()) named = named->Parent();
+    return named->name;
+}
+
+struct SeenCover {
+    const Node* node = nullptr;
+    int points = 0;
+    bool takesTheCentre = false;
+};
+
+/// Taps the nine points with the real pointer's hit test.
+std::optional<SeenCover> CoverOf(const Pointer& pointer, const Node& control, const Rect& area) {
+    std::map<const Node*, int> takers;
+    const Node* central = nullptr;
+    for (const float y : {1.0F / 6, 0.5F, 5.0F / 6}) {
+        for (const float x : {1.0F / 6, 0.5F, 5.0F / 6}) {
+            const Node* taker = pointer.CoverAt(control, area.At({x, y}));
+            if (!taker) continue;
+            ++takers[taker];
+            if (x == 0.5F && y == 0.5F) central = taker;
+        }
+    }
+    if (takers.empty()) return std::nullopt;
+    const Node* most = std::ranges::max_element(takers, {}, [](const auto& taker) { return taker.second; })->first;
+    const Node* cover = central ? central : most;
+    return SeenCover{cover, takers[cover], central != nullptr};
 }
 
 }  // namespace
@@ -148,22 +183,52 @@ void Driver::Drag(Vec2 from, Vec2 to) {
     Frames(1);
 }
 
-std::vector<SeenNode> Driver::Look(std::optional<std::string_view> onlyName) {
+std::vector<SeenNode> Driver::Look(std::optional<std::string_view> onlyName, bool withNameless) {
     Stage& stage = Game().GetStage();
     std::vector<SeenNode> seen;
+    std::unordered_map<const Node*, std::size_t> places;
+    const auto placeOf = [&](const Node* node) {
+        while (node && !places.contains(node)) node = node->Parent();
+        return node ? std::optional(places.at(node)) : std::nullopt;
+    };
+    std::vector<std::pair<std::size_t, SeenCover>> covers;
     stage.Walk([&](Node& node, const Stage::Sight& sight) {
         if (sight.alpha <= 0) return false;
-        if (node.name.empty() || (onlyName && !IsCalled(node, *onlyName))) return true;
-        if (const Rect area = sight.toCanvas(sight.bounds); area.Overlaps(sight.clip)) {
-            seen.push_back({node.name, node.Text(), viewport_.ToWindow(area), stage.pointer.CanTap(node)});
+        const bool isWanted =
+            onlyName ? IsCalled(node, *onlyName) : !node.name.empty() || (withNameless && node.CatchesTheFinger());
+        if (!isWanted) return true;
+        const Rect area = sight.toCanvas(sight.bounds);
+        if (!area.Overlaps(sight.clip)) return true;
+        SeenNode& view = seen.emplace_back(SeenNode{.name = node.name,
+                                                    .text = node.Text(),
+                                                    .area = viewport_.ToWindow(area),
+                                                    .tappable = stage.pointer.CanTap(node),
+                                                    .parent = placeOf(node.Parent()),
+                                                    .catches = node.CatchesTheFinger()});
+        if (const auto* label = dynamic_cast<const Label*>(&node)) {
+            if (const auto letters = label->LetterArea()) view.letters = viewport_.ToWindow(sight.toCanvas(*letters));
         }
+        if (node.HandlesTaps() && node.IsInteractable()) {
+            if (auto cover = CoverOf(stage.pointer, node, area)) covers.emplace_back(seen.size() - 1, *cover);
+        }
+        places.emplace(&node, seen.size() - 1);
         return true;
     });
+    for (const auto& [covered, cover] : covers) {
+        const auto place = places.find(cover.node);
+        seen[covered].coveredBy = {place == places.end() ? std::nullopt : std::optional(place->second),
+                                   NearestName(*cover.node), viewport_.ToWindow(cover.node->CanvasBounds()),
+                                   cover.points, cover.takesTheCentre};
+    }
     return seen;
 }
 
 std::vector<SeenNode> Driver::Tree() {
-    return Look(std::nullopt);
+    return Look(std::nullopt, false);
+}
+
+std::vector<SeenNode> Driver::Sight() {
+    return Look(std::nullopt, true);
 }
 
 std::optional<SeenNode> Driver::Find(std::string_view name) {

@@ -34,13 +34,35 @@ struct DriverOptions {
     std::optional<std::filesystem::path> assetsFolder;
 };
 
-/// A named node as a player sees it.
+/// A node as a player sees it. Areas are in window pixels.
 struct SeenNode {
+    /// What takes taps meant for a control.
+    struct Cover {
+        /// Of the nine points spread evenly over the control, one in the middle, how many it takes.
+        static constexpr int Points = 9;
+
+        /// Its place in the same list; none if it is not in sight.
+        std::optional<std::size_t> node;
+        /// Its own, or else that of its nearest named ancestor.
+        std::string name;
+        Rect area;
+        int points = 0;
+        bool takesTheCentre = false;
+    };
+
     std::string name;
     std::string text;
-    /// In window pixels.
     Rect area;
     bool tappable = false;
+    /// The place in the same list of its nearest ancestor there.
+    std::optional<std::size_t> parent;
+    /// Where the letters of a node that draws text stand.
+    std::optional<Rect> letters;
+    /// It stops the finger, and so hides what lies beneath it.
+    bool catches = false;
+    /// Set on a control, which would react to a tap, when taps on it go to another node: the one that takes the centre,
+    /// or else the most points.
+    std::optional<Cover> coveredBy;
 };
 
 /// Plays the real game with no display, on a stepped clock. Points are in window pixels.
@@ -80,10 +102,12 @@ public:
 
     /// Every named node in sight, back to front.
     std::vector<SeenNode> Tree();
+    /// The same with the nameless nodes that stop the finger, so that one can tell what hides what.
+    std::vector<SeenNode> Sight();
     /// The topmost tappable node of that name, or else the topmost one in sight. Where rows repeat a name,
     /// "cashSlot1/slotButton" picks the one within a row.
     std::optional<SeenNode> Find(std::string_view name);
-    std::vector<SeenNode> FindAll(std::string_view name) { return Look(name); }
+    std::vector<SeenNode> FindAll(std::string_view name) { return Look(name, false); }
     nlohmann::ordered_json State();
 
     Bitmap Capture();
@@ -101,7 +125,7 @@ public:
     FaultyFileSystem disk{files_};
 
 private:
-    std::vector<SeenNode> Look(std::optional<std::string_view> onlyName);
+    std::vector<SeenNode> Look(std::optional<std::string_view> onlyName, bool withNameless);
     void RequireRunning() const;
     void Frames(std::int64_t count);
 

@@ -20,7 +20,9 @@ answers each with one line of JSON. The defaults are a temporary folder, noon UT
   drag X1 Y1 X2 Y2    drag from one point to another
   key NAME            press a key: Escape (the back key), Backspace or Return
   away SECONDS        lose focus, move the wall clock (back when negative), regain focus
-  tree                list the named nodes in sight, back to front; x and y are the top left corner
+  tree                list the named nodes in sight, and the nameless ones that stop the finger,
+                      back to front; x and y are the top left corner. Texts say where their letters
+                      stand, and controls what takes the taps meant for them
   state               give the live save and the preferences
   shot FILE.png       take a screenshot
   quit                close as a player would; the end of the input does the same

@@ -7,6 +7,7 @@
 
 #include "app/command_line.hpp"
 #include "playtest/driver.hpp"
+#include "playtest/tree_json.hpp"
 
 namespace lw {
 namespace {
@@ -34,21 +35,6 @@ Vec2 Point(const std::string& x, const std::string& y) {
 std::string RestOf(const std::string& line, const std::string& command) {
     const std::size_t first = line.find_first_not_of(Blanks, line.find(command) + command.size());
     return line.substr(first, line.find_last_not_of(Blanks) + 1 - first);
-}
-
-Json TreeJson(const std::vector<SeenNode>& tree) {
-    const auto tenths = [](float value) { return std::round(double{value} * 10) / 10; };
-    Json nodes = Json::array();
-    for (const SeenNode& node : tree) {
-        nodes.push_back({{"name", node.name},
-                         {"text", node.text},
-                         {"x", tenths(node.area.x)},
-                         {"y", tenths(node.area.y)},
-                         {"w", tenths(node.area.width)},
-                         {"h", tenths(node.area.height)},
-                         {"tappable", node.tappable}});
-    }
-    return {{"nodes", std::move(nodes)}};
 }
 
 /// Does a command that has nothing to report, and answers whether the words were one.
@@ -82,7 +68,7 @@ bool Act(Driver& driver, const Words& words, const std::string& line) {
 
 Json Answer(Driver& driver, const Words& words, const std::string& line) {
     try {
-        if (words == Words{"tree"}) return TreeJson(driver.Tree());
+        if (words == Words{"tree"}) return TreeJson(driver.Sight());
         if (words == Words{"state"}) return driver.State();
         if (Act(driver, words, line)) return {{"ok", true}};
         return {{"error", fmt::format("cannot understand '{}'; see playtest --help", line)}};

@@ -133,6 +133,8 @@ public:
     /// Asking for the events makes the node's rectangle catch the finger.
     PointerEvents& Events();
     void BlockInput() { Events(); }
+    /// Whether its own rectangle stops the finger.
+    bool CatchesTheFinger() const { return catchesHits && events_; }
     virtual bool HandlesTaps() const;
 
     /// Plays named clips on the node. They move its picture only: neither layout nor hit testing sees them.

@@ -38,6 +38,15 @@ bool Pointer::CanTap(const Node& node) const {
     return top.events_->passesOnTo && top.events_->passesOnTo(node);
 }
 
+Node* Pointer::CoverAt(const Node& node, Vec2 point) const {
+    if (!node.events_) return nullptr;
+    const auto hits = NodesAt(point);
+    if (std::ranges::find(hits, &node) == hits.end()) return nullptr;
+    Node& top = *hits.front();
+    const bool passesOn = top.events_->passesOnTo && top.events_->passesOnTo(node);
+    return &top == &node || passesOn ? nullptr : &top;
+}
+
 Node* Pointer::NearestListening(Node* node, Signal<Vec2> PointerEvents::*event) {
     while (node && !(node->events_ && ((*node->events_).*event).HasSubscribers())) node = node->Parent();
     return node && node->IsInteractable() ? node : nullptr;

@@ -25,6 +25,9 @@ public:
 
     /// Whether the node handles taps, and one at its centre would get there.
     bool CanTap(const Node& node) const;
+    /// The node that would take a tap at this point of the node instead of it. Null when the tap would get there, and
+    /// when the point lies outside the node or what its ancestors leave to be touched.
+    Node* CoverAt(const Node& node, Vec2 point) const;
 
     /// Raised at every press, whatever it lands on.
     Signal<Vec2> pressed;

@@ -8,6 +8,11 @@ namespace {
 
 constexpr float NearlyOpaque = 0.98F;
 
+Rect Enclosing(const Rect& one, const Rect& other) {
+    return Rect::Between({std::min(one.x, other.x), std::min(one.y, other.y)},
+                         {std::max(one.Right(), other.Right()), std::max(one.Bottom(), other.Bottom())});
+}
+
 }  // namespace
 
 Label::Label(Stage& stage, std::string_view text, const TextStyle& style) : Node(stage), style_(style), markup_(text) {}
@@ -37,6 +42,20 @@ std::optional<std::string> Label::LinkAt(Vec2 point) const {
         if (run.link != RichText::None && run.area.Contains(local)) return parsed_.links[run.link];
     }
     return std::nullopt;
+}
+
+std::optional<Rect> Label::LetterArea() const {
+    const Rect bounds = Bounds();
+    const float capitals = GetStage().assets.font.CapHeight() * layout_.FontSize();
+    std::optional<Rect> area;
+    for (const TextLayout::Run& run : layout_.Runs()) {
+        if (run.count == 0) continue;
+        // A run is a line high, centred on its capitals.
+        const float middle = run.area.y + run.area.height / 2;
+        const Rect letters{bounds.x + run.area.x, bounds.y + middle - capitals / 2, run.area.width, capitals};
+        area = area ? Enclosing(*area, letters) : letters;
+    }
+    return area;
 }
 
 void Label::SetLinkColor(std::string_view id, std::optional<Color> color) {

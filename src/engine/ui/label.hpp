@@ -36,6 +36,10 @@ public:
     void SetStyle(const TextStyle& style);
     void SetColor(Color color);
 
+    /// Where its letters stand in its own space: from the first pen position to the last advance, and from the
+    /// baseline to the top of the capitals. None for a blank text.
+    std::optional<Rect> LetterArea() const;
+
     /// The id of the link under this canvas point.
     std::optional<std::string> LinkAt(Vec2 point) const;
     /// No colour gives the link its own again.
