@@ -5,8 +5,10 @@
 #include <fmt/core.h>
 
 #include "app/main_scene_installer.hpp"
+#include "app/project_context_installer.hpp"
 #include "core/player/player_data.hpp"
 #include "core/player/player_prefs_helper.hpp"
+#include "core/state/global_constant.hpp"
 #include "floor/floor_geometry.hpp"
 #include "gallery/sitting.hpp"
 #include "playtest/newcomer.hpp"
@@ -15,6 +17,8 @@ namespace lw {
 namespace {
 
 const LargeNumber Fortune(888.8, 45);
+/// Ten digits: the count goes no higher.
+constexpr int MostUranium = std::numeric_limits<int>::max();
 
 void SetLevels(GameState& state, int level) {
     for (CatwalkState& line : state.catwalkStates) {
@@ -45,7 +49,7 @@ Veteran Regular() {
 }
 
 Veteran Tycoon() {
-    return {.lines = 30, .rocketStages = 10, .cash = Fortune, .uranium = 8'888'888, .adjust = [](GameState& state) {
+    return {.lines = 30, .rocketStages = 10, .cash = Fortune, .uranium = MostUranium, .adjust = [](GameState& state) {
                 SetLevels(state, 788);
                 CollectWorkers(state);
                 state.rocketStageCount = -1;
@@ -134,15 +138,29 @@ void Badges(Sitting& sitting) {
 }
 
 void Upgrades(Sitting& sitting) {
-    MainScene& scene = Start(sitting);
+    Veteran veteran = sitting.variant.isRich ? Tycoon() : Beginner();
+    veteran.adjust = [grow = veteran.adjust](GameState& state) {
+        if (grow) grow(state);
+        state.catwalkStates[0].is_auto = false;
+    };
+    sitting.StartAs(veteran);
+    MainScene& scene = sitting.Main();
     scene.hub.ShowUpgradeModelPopup(scene.mining.Generators().front());
     sitting.ShootPopup("line");
     scene.hub.ShowUpgradeElevator();
     sitting.ShootPopup("elevator");
     scene.hub.ShowUpgradeShop();
     sitting.ShootPopup("shop");
-    scene.hub.ShowManagerPopup({.price = Amount(sitting), .description = "Keeps the line running"});
+    sitting.Press("line1/managerPresenter");
     sitting.ShootPopup("manager");
+
+    veteran.adjust = [grow = veteran.adjust](GameState& state) {
+        grow(state);
+        state.catwalkStates[0].levelCount = GlobalConstant::ProductionLineMaxLevel;
+    };
+    sitting.StartAs(veteran);
+    sitting.Main().hub.ShowUpgradeModelPopup(sitting.Main().mining.Generators().front());
+    sitting.ShootPopup("line-max");
 }
 
 /// As the player does while the visitor is there: by its badge, which sends the visitor away.
@@ -218,6 +236,15 @@ void Tabs(Sitting& sitting) {
     sitting.Press("timeBoosterButton");
     sitting.Press("watchAdButton");
     sitting.Shoot("ad-break");
+    // A beginner has yet to earn the tools.
+    if (!sitting.variant.isRich) return;
+    sitting.driver.Wait(40);
+    DismissPopups(sitting.driver);
+    GameState& state = sitting.Main().services.player.CurrentState();
+    while (state.currentToolType.Get() < GlobalConstant::MaxToolLevel)
+        state.TryIncrementToolInfo(3600, sitting.driver.clock.UtcNow());
+    sitting.Press("toolsBoosterButton");
+    sitting.Shoot("best-tool");
 }
 
 void Eggs(Sitting& sitting) {
@@ -236,6 +263,70 @@ void Eggs(Sitting& sitting) {
     scene.hub.OpenEgg(RarityType::BlackHole);
     sitting.Shoot("black-hole", 0.2);
     sitting.ShootPopup("black-hole-hatched", 5);
+
+    PlayerData& player = scene.services.player;
+    while (player.CurrentState().HasEmptyEggSlot()) player.StoreEgg(RarityType::Rare);
+    std::vector<EggSlotData>& slots = player.CurrentState().eggSlots;
+    slots.at(0).timeToOpenEggSlot = sitting.driver.clock.UtcNow() + std::chrono::minutes(95);
+    slots.at(0).eggState.Set(EggState::InProgress);
+    slots.at(1).eggState.Set(EggState::Ready);
+    sitting.Shoot("slots", 1.2);
+    scene.hub.ShowInstantProfitForRewardedPopup();
+    sitting.ShootPopup("no-slots", 1.2);
+}
+
+/// Noon of a day in January 2026, local time. The 19th is a Monday, on which the Moon event is closed.
+UtcTime January(const Sitting& sitting, int day, std::chrono::seconds timeOfDay = std::chrono::hours(12)) {
+    using namespace std::chrono;
+    return sitting.driver.clock.ToUtc(local_days(2026y / 1 / day) + timeOfDay);
+}
+
+/// Runs frames until the main scene of that location is up and settled.
+void AwaitLocation(Sitting& sitting, LocationType location) {
+    for (int frame = 0; frame < 1200; ++frame) {
+        if (const MainScene* scene = sitting.driver.Game().GetMainScene();
+            scene && scene->services.player.CurrentLocation() == location)
+            break;
+        sitting.driver.Frame();
+    }
+    sitting.driver.Wait(6);
+}
+
+/// Closes the popups that come by themselves until that one is up.
+void AwaitPopup(Sitting& sitting, std::string_view name) {
+    NavigationSystem& navigation = sitting.driver.Game().Project().navigation;
+    for (int frame = 0; frame < 1200; ++frame) {
+        if (navigation.AnyActiveScreen() && !navigation.IsLocked()) {
+            if (navigation.GetLastScreen().Root().name == name) return;
+            navigation.GetLastScreen().OnClose();
+        }
+        sitting.driver.Frame();
+    }
+}
+
+/// Away to the Moon, its tasks, the rewards after its end, and the map until it opens again.
+void Event(Sitting& sitting) {
+    sitting.StartAs(sitting.variant.isRich ? Tycoon() : Veteran{.lines = 5, .rocketStages = 5});
+    if (sitting.variant.location == LocationType::Earth) {
+        sitting.Press("mapButton");
+        sitting.driver.Tap("moonPlanet/button");
+        sitting.Shoot("to-the-moon", 0.3);
+        AwaitLocation(sitting, LocationType::Moon);
+        DismissPopups(sitting.driver);
+    }
+    PlayerData& player = sitting.Main().services.player;
+    player.SetEventJoined();
+    player.TryToCompleteEventBuildLineTask(4);
+    sitting.Main().hub.ShowEventRewardsPopup({EventRewardsPopupType::ViewEvent});
+    sitting.ShootPopup("tasks-done", 1.2);
+
+    sitting.driver.clock.Set(January(sitting, 19, std::chrono::seconds(-2)));
+    sitting.driver.Wait(3.1);
+    AwaitLocation(sitting, LocationType::Earth);
+    AwaitPopup(sitting, "eventRewardsPopup");
+    sitting.ShootPopup("claim", 1.2);
+    sitting.Press("mapButton");
+    sitting.Shoot("map-starts-in");
 }
 
 /// The pictures in the README: the middle of a game, when the site is crowded and the cab is on the first line.
@@ -271,6 +362,7 @@ constexpr auto AllTours = std::to_array<Tour>({{"opening", Opening, true},
                                                {"offers", Offers},
                                                {"tabs", Tabs},
                                                {"eggs", Eggs},
+                                               {"event", Event},
                                                {"midgame", Midgame}});
 
 }  // namespace

@@ -142,6 +142,8 @@ UpgradeLayout BuildUpgradeLayout(Node& root, const UpgradeLook& look, const Asse
         .summary = AddSummary(frame.body, look.employeeIcon),
         .stats = AddStats(frame.body, look.stats, art),
         .multipliers = AddMultipliers(frame.body),
+        // The braces run in order, so this is the well that the multipliers were just put in.
+        .multiplierWell = *frame.body.Children().back(),
         .actions = AddActions(frame.body, art.CashIcon()),
         .fanfare = AddFanfare(frame.AddForeground()),
     };

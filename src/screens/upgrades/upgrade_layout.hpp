@@ -68,6 +68,8 @@ struct UpgradeLayout {
     std::array<StatRow*, 3> stats;
     /// By IndexOf the multiplier.
     std::array<CustomToggle*, EnumCount<UpgradeMultiplier>> multipliers;
+    /// Holds the multipliers, which have nothing to choose from once the level is the last.
+    Node& multiplierWell;
     Actions actions;
     Fanfare fanfare;
 };

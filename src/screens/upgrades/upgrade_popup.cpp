@@ -140,7 +140,7 @@ void UpgradePopup::ShowActions() {
     const UpgradeLayout::Actions& actions = view_.actions;
     const bool offersAd = State().Money() < Price(1) && services_.player.IsTutorFinishedAndBottomPanelAvailable();
     const bool isWaiting = offersAd && AdsTimeLeft().count() > 0;
-    actions.panel.visible = LevelsLeft() > 0;
+    actions.panel.visible = view_.multiplierWell.visible = LevelsLeft() > 0;
     actions.sale.visible = State().discountUpgradeState.Get() == BadgeState::active;
 
     actions.upgradeButton.visible = !offersAd;

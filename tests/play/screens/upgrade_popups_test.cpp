@@ -231,6 +231,7 @@ protected:
         EXPECT_EQ(TextOf("levelText"), cap + " (MAX)");
         EXPECT_EQ(TextOf("nextMilestoneText"), "You've reached MAX Level!");
         EXPECT_FALSE(IsVisible("actionPanel"));
+        EXPECT_FALSE(IsVisible("buttonMax"));
         EXPECT_FALSE(IsVisible("apsDeltaText"));
         EXPECT_EQ(BarValue(), 1);
         Press("cancelButton");
