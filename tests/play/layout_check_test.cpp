@@ -15,7 +15,7 @@ public:
     std::size_t Box(Rect area, std::optional<std::size_t> parent = {}, bool catches = true) {
         return Add({.name = "box", .area = area, .parent = parent, .catches = catches});
     }
-    std::size_t Text(std::string text, Rect letters, std::optional<std::size_t> parent = {}) {
+    std::size_t Text(const std::string& text, Rect letters, std::optional<std::size_t> parent = {}) {
         return Add({.name = text + "Text", .text = text, .area = letters, .parent = parent, .letters = letters});
     }
     std::size_t Button(std::string name, Rect area, std::optional<std::size_t> parent = {}) {
@@ -99,7 +99,11 @@ TEST(LayoutCheck, FindsControlsThatAnotherNodeCovers) {
     Picture crowd;
     const auto minion = crowd.Button("worldMinion", {100, 500, 50, 80});
     crowd.Cover(minion, crowd.Button("worldMinion", {110, 500, 50, 80}), 6);
+    const auto courier = crowd.Button("deliveryMan", {200, 500, 100, 80});
+    crowd.Cover(courier, crowd.Button("deliveryMan2", {210, 500, 100, 80}), 6);
     EXPECT_THAT(crowd.Faults(), testing::IsEmpty());
+    crowd.nodes.back().name = "deliveryCart";
+    EXPECT_THAT(crowd.Faults(), testing::ElementsAre(Kind::CoveredControl));
 }
 
 TEST(LayoutCheck, LetsLayersAndBarsCoverWhatTheyKeepFromThePlayer) {

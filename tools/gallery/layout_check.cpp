@@ -1,5 +1,7 @@
 #include "gallery/layout_check.hpp"
 
+#include <cctype>
+
 #include <fmt/core.h>
 
 namespace lw {
@@ -10,6 +12,12 @@ constexpr float Slack = 1;
 bool Encloses(const Rect& outer, const Rect& inner) {
     return inner.x >= outer.x - Slack && inner.y >= outer.y - Slack && inner.Right() <= outer.Right() + Slack &&
            inner.Bottom() <= outer.Bottom() + Slack;
+}
+
+/// A name without the number that tells copies apart, as deliveryMan2.
+std::string_view KindOf(std::string_view name) {
+    while (!name.empty() && std::isdigit(static_cast<unsigned char>(name.back()))) name.remove_suffix(1);
+    return name;
 }
 
 Rect WindowArea(PixelSize window) {
@@ -112,7 +120,7 @@ private:
 
     bool IsMeant(const SeenNode::Cover& cover, std::size_t control) const {
         // In a crowd of the same, the tap does what it would have done anyway.
-        if (cover.node && nodes_[*cover.node].name == nodes_[control].name) return true;
+        if (cover.node && KindOf(nodes_[*cover.node].name) == KindOf(nodes_[control].name)) return true;
         for (auto node = cover.node; node; node = nodes_[*node].parent) {
             if (*node == control || IsWithin(control, *node)) break;
             if (IsLayer(nodes_[*node]) || (IsBar(nodes_[*node]) && Scrolls(control))) return true;

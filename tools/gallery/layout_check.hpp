@@ -25,7 +25,8 @@ std::string_view NameOf(LayoutFault::Kind kind);
 ///   that node lies, apart from the control, within a layer that spans the window's width and half its height, as a
 ///   popup's dimmer, a page or the tutorial's cover do; nor within a bar across the top or bottom, if the control lies
 ///   within something larger than the window, as the world or a scroll view's contents, that moves under the bar; nor
-///   when the node has the control's own name, as one of a crowd. A layer that catches taps is not judged itself.
+///   when the node has the control's own name, but for a number, as one of a crowd. A layer that catches taps is not
+///   judged itself.
 /// A pixel or less is no fault, for areas are rounded to a tenth.
 std::vector<LayoutFault> CheckLayout(std::span<const SeenNode> nodes, PixelSize window);
 

@@ -39,6 +39,17 @@ std::string NearestName(const Node& node) {
     return named->name;
 }
 
+bool IsWanted(const Node& node, std::optional<std::string_view> onlyName, bool withNameless) {
+    if (onlyName) return IsCalled(node, *onlyName);
+    return !node.name.empty() || (withNameless && node.CatchesTheFinger());
+}
+
+/// In the node's own space.
+std::optional<Rect> LettersOf(const Node& node) {
+    const auto* label = dynamic_cast<const Label*>(&node);
+    return label ? label->LetterArea() : std::nullopt;
+}
+
 struct SeenCover {
     const Node* node = nullptr;
     int points = 0;
@@ -194,9 +205,7 @@ std::vector<SeenNode> Driver::Look(std::optional<std::string_view> onlyName, boo
     std::vector<std::pair<std::size_t, SeenCover>> covers;
     stage.Walk([&](Node& node, const Stage::Sight& sight) {
         if (sight.alpha <= 0) return false;
-        const bool isWanted =
-            onlyName ? IsCalled(node, *onlyName) : !node.name.empty() || (withNameless && node.CatchesTheFinger());
-        if (!isWanted) return true;
+        if (!IsWanted(node, onlyName, withNameless)) return true;
         const Rect area = sight.toCanvas(sight.bounds);
         if (!area.Overlaps(sight.clip)) return true;
         SeenNode& view = seen.emplace_back(SeenNode{.name = node.name,
@@ -205,9 +214,7 @@ std::vector<SeenNode> Driver::Look(std::optional<std::string_view> onlyName, boo
                                                     .tappable = stage.pointer.CanTap(node),
                                                     .parent = placeOf(node.Parent()),
                                                     .catches = node.CatchesTheFinger()});
-        if (const auto* label = dynamic_cast<const Label*>(&node)) {
-            if (const auto letters = label->LetterArea()) view.letters = viewport_.ToWindow(sight.toCanvas(*letters));
-        }
+        if (const auto letters = LettersOf(node)) view.letters = viewport_.ToWindow(sight.toCanvas(*letters));
         if (node.HandlesTaps() && node.IsInteractable()) {
             if (auto cover = CoverOf(stage.pointer, node, area)) covers.emplace_back(seen.size() - 1, *cover);
         }
