@@ -2,6 +2,7 @@
 
 #include "app/project_context_installer.hpp"
 #include "app/test_mode/cheat_popup.hpp"
+#include "floor/camera/badge_docking.hpp"
 #include "floor/camera/camera_shake.hpp"
 #include "floor/camera/drag_camera.hpp"
 #include "floor/delivery/delivery_crew.hpp"
@@ -84,6 +85,7 @@ private:
     UndergroundPresenter underground_{services, floor};
     CameraShake cameraShake_{services.scheduler};
     DragCamera camera_{floor.world, services.player.CurrentState(), cameraShake_};
+    BadgeDocking badgeDocking_{services.scheduler, camera_, layers};
 
     // The rocket site.
     RocketSiteLayout rocketSite_ = BuildRocketSiteLayout(floor.rocketSite, floor.signs, services.art);
@@ -123,7 +125,7 @@ private:
     StartPopupsController startPopups_{services, controller, hub};
 
     // Quests and tools.
-    QuestPanelPresenter questPanel_{services, layers.hud, playground_, hub.stack, camera_};
+    QuestPanelPresenter questPanel_{services, layers, playground_, hub.stack, camera_};
     ToolsScreenPresenter toolsScreen_{services, tabs_, rewardRain_};
     ToolsBadge toolsBadge_{services.player, layers.leftBadges, tabs_, toolsScreen_};
     ToolsUnlockedPopup toolsUnlocked_{services, hub, tabs_};

@@ -11,6 +11,7 @@ namespace lw {
 
 EventTaskPanel::EventTaskPanel(const Services& services, MainSceneLayers& layers, MainScreenNavigationSystem& hub)
     : services_(services), view_(BuildEventTaskPanelLayout(layers.hud)) {
+    layers.DockUnder(view_.button);
     view_.button.visible = services.player.CurrentLocation() == LocationType::Moon;
     if (!view_.button.visible) return;
     subscriptions_ +=

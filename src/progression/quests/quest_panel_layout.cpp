@@ -7,11 +7,18 @@
 
 namespace lw {
 
+namespace {
+
+constexpr Vec2 PanelSize{734, 134};
+constexpr float PanelMiddle = QuestPanelBottom - PanelSize.y / 2;
+
+}  // namespace
+
 QuestPanelLayout BuildQuestPanelLayout(Node& hud) {
     // Behind the panel, so that the stars spill from under its rim and leave the figures readable.
-    auto& doneEffect = hud.Add<Particles>({.at = {0, 243}, .anchor = Anchors::Top}, "quest-done");
+    auto& doneEffect = hud.Add<Particles>({.at = {0, PanelMiddle}, .anchor = Anchors::Top}, "quest-done");
     auto& panel = hud.Add<Image>(
-        {.name = "questPanel", .at = {0, 243}, .size = {734, 134}, .anchor = Anchors::Top, .visible = false},
+        {.name = "questPanel", .at = {0, PanelMiddle}, .size = PanelSize, .anchor = Anchors::Top, .visible = false},
         "ui/panel", 0.62F);
     auto& medal = panel.Add<Medal>({.at = {-303, -4}, .scale = 0.82F}, Tone::Blue, "");
     auto& bar = panel.Add<ProgressBarHelper>({.at = {49, 19}, .size = {584, 48}}, Tone::Green);

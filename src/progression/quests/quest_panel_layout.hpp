@@ -10,6 +10,9 @@ class Node;
 class Particles;
 class ProgressBarHelper;
 
+/// The canvas height of the quest panel's lower edge, under the wallet.
+inline constexpr float QuestPanelBottom = 310;
+
 struct QuestPanelLayout {
     Node& questPanel;
     Image& questIcon;

@@ -12,6 +12,7 @@
 #include "engine/ui/label.hpp"
 #include "floor/camera/drag_camera.hpp"
 #include "floor/rocket/playground_presenter.hpp"
+#include "screens/navigation/main_scene_layers.hpp"
 #include "screens/navigation/navigation_system.hpp"
 #include "shell/assets/assets_provider.hpp"
 #include "shell/sound/sounds_manager.hpp"
@@ -30,14 +31,16 @@ std::string TitleOf(const QuestState& quest, LocationType location) {
 
 }  // namespace
 
-QuestPanelPresenter::QuestPanelPresenter(const Services& services, Node& hud, PlaygroundPresenter& playground,
-                                         NavigationSystem& navigation, DragCamera& camera)
+QuestPanelPresenter::QuestPanelPresenter(const Services& services, MainSceneLayers& layers,
+                                         PlaygroundPresenter& playground, NavigationSystem& navigation,
+                                         DragCamera& camera)
     : services_(services),
       playground_(playground),
       navigation_(navigation),
       camera_(camera),
       chain_(services.player),
-      view_(BuildQuestPanelLayout(hud)) {
+      view_(BuildQuestPanelLayout(layers.hud)) {
+    layers.DockUnder(view_.questPanel);
     // Time away is paid before the first frame, and builds the rocket only if the stage's quest is in place by then.
     chain_.Update();
     polling_ = services.scheduler.EveryLateFrame([this] { Update(); });

@@ -10,6 +10,7 @@
 namespace lw {
 
 class DragCamera;
+class MainSceneLayers;
 class NavigationSystem;
 class PlaygroundPresenter;
 
@@ -17,7 +18,7 @@ class PlaygroundPresenter;
 /// in between, the quest is on record as done and is celebrated on the return.
 class QuestPanelPresenter : Pinned {
 public:
-    QuestPanelPresenter(const Services& services, Node& hud, PlaygroundPresenter& playground,
+    QuestPanelPresenter(const Services& services, MainSceneLayers& layers, PlaygroundPresenter& playground,
                         NavigationSystem& navigation, DragCamera& camera);
 
 private:

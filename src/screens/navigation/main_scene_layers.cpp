@@ -1,6 +1,7 @@
 #include "screens/navigation/main_scene_layers.hpp"
 
 #include "engine/scene/stage.hpp"
+#include "engine/ui/image.hpp"
 #include "shell/widgets/theme.hpp"
 
 namespace lw {
@@ -10,38 +11,123 @@ Node& AddLayer(Node& parent) {
     return parent.Add({.anchor = Anchors::Fill});
 }
 
-/// Shrinks when its badges would take more than their share of the screen's height.
-class BadgeColumn final : public Column {
-public:
-    BadgeColumn(Stage& stage, float share) : Column(stage, 8), share_(share) {}
-
-    void Arrange() override {
-        Column::Arrange();
-        const float room = GetStage().Size().y * share_;
-        SetScale(std::max(SmallestScale, room / std::max(room, size.y)));
-    }
-
-private:
-    static constexpr float SmallestScale = 0.7F;
-
-    float share_;
-};
-
 /// The sky above the shop's roof and above the lift's, with the camera at home.
 constexpr float LeftShare = 0.22F;
 constexpr float RightShare = 0.24F;
+constexpr float SmallestScale = 0.7F;
 
-Column& AddBadgeColumn(Node& hud, Anchor corner, float x, float share) {
-    return hud.Add<BadgeColumn>({.at = {x, Theme::TopBarHeight + 18}, .anchor = corner, .pivot = Pivots::Top}, share);
+/// From the screen's side to a column's middle, and from the screen's top to its first badge.
+constexpr float ColumnInset = 88;
+constexpr float ColumnTop = Theme::TopBarHeight + 18;
+/// From the screen's side to the first docked badge, between docked badges, and from what is above them.
+constexpr float RowInset = 10;
+constexpr float RowGap = 4;
+constexpr float RowTopGap = 10;
+/// How far the band tucks under the wallet, and its shaded rim under the lowest badge or panel.
+constexpr float BandTuck = 60;
+constexpr float BandRim = 24;
+
+bool IsHanging(const Node* node) {
+    return node->IsShown() && node->alpha > 0;
+}
+
+/// Grows to reach under the docked badges and the panels that hang under the wallet.
+class DockBand final : public Image {
+public:
+    DockBand(Stage& stage, const MainSceneLayers& layers, const std::vector<const Node*>& ceilings)
+        : Image(stage, "ui/bar-top"), layers_(layers), ceilings_(ceilings) {}
+
+    void Arrange() override {
+        float bottom = std::max(layers_.leftBadges.DockedBottom(), layers_.rightBadges.DockedBottom());
+        for (const Node* panel : ceilings_)
+            if (IsHanging(panel)) bottom = std::max(bottom, panel->CanvasBounds().Bottom());
+        size.y = bottom + BandRim - CanvasPosition().y;
+    }
+
+private:
+    const MainSceneLayers& layers_;
+    const std::vector<const Node*>& ceilings_;
+};
+
+BadgeColumn& AddBadgeColumn(Node& hud, bool isOnLeft, float share, const std::vector<const Node*>& ceilings) {
+    return hud.Add<BadgeColumn>({.at = {isOnLeft ? ColumnInset : -ColumnInset, ColumnTop},
+                                 .anchor = isOnLeft ? Anchors::TopLeft : Anchors::TopRight,
+                                 .pivot = Pivots::Top},
+                                share, isOnLeft, ceilings);
+}
+
+Image& AddDockBand(Node& hud, const MainSceneLayers& layers, const std::vector<const Node*>& ceilings) {
+    auto& band = hud.Add<DockBand>({.name = "dockBand",
+                                    .at = {0, Theme::TopBarHeight - BandTuck},
+                                    .anchor = Anchors::TopEdge,
+                                    .pivot = Pivots::Top,
+                                    .visible = false},
+                                   layers, ceilings);
+    // What the band hides of the floor must not take a tap meant for the band.
+    band.BlockInput();
+    return band;
 }
 
 }  // namespace
 
+BadgeColumn::BadgeColumn(Stage& stage, float share, bool isOnLeft, const std::vector<const Node*>& ceilings)
+    : Column(stage, 8), share_(share), side_(isOnLeft ? 1.0F : -1.0F), ceilings_(ceilings) {}
+
+void BadgeColumn::Arrange() {
+    for (const auto& child : Children()) child->SetScale(1);
+    Column::Arrange();
+    const float room = GetStage().Size().y * share_;
+    const float upright = std::max(SmallestScale, room / std::max(room, size.y));
+    const float top = DockedTop() - CanvasPosition().y;
+    float along = RowInset - ColumnInset;
+    for (const auto& child : Children()) {
+        if (!child->visible) continue;
+        const Rect natural = child->Bounds();
+        const Vec2 docked =
+            Vec2{side_ * (along + natural.width * DockedScale / 2), top + natural.height * DockedScale / 2} -
+            natural.Center() * DockedScale;
+        along += natural.width * DockedScale + RowGap;
+        child->position = Lerp(child->position * upright, docked, docking);
+        child->SetScale(Lerp(upright, DockedScale, docking));
+    }
+}
+
+float BadgeColumn::DockedWidth() const {
+    float width = 0;
+    for (const auto& child : Children())
+        if (child->visible) width += child->Bounds().width * DockedScale + RowGap;
+    return width;
+}
+
+float BadgeColumn::DockedTop() const {
+    const float screen = GetStage().Size().x;
+    const float near = RowInset;
+    const float far = RowInset + DockedWidth();
+    const float left = side_ > 0 ? near : screen - far;
+    const float right = side_ > 0 ? far : screen - near;
+    // Below the wallet, and below whatever strip pushes the hud down under it.
+    float top = Parent()->CanvasBounds().y + Theme::TopBarHeight;
+    for (const Node* panel : ceilings_) {
+        if (!IsHanging(panel)) continue;
+        const Rect area = panel->CanvasBounds();
+        if (area.x < right && left < area.Right()) top = std::max(top, area.Bottom());
+    }
+    return top + RowTopGap;
+}
+
+float BadgeColumn::DockedBottom() const {
+    float tallest = 0;
+    for (const auto& child : Children())
+        if (child->visible) tallest = std::max(tallest, child->Bounds().height * DockedScale);
+    return tallest > 0 ? DockedTop() + tallest : Parent()->CanvasBounds().y + Theme::TopBarHeight;
+}
+
 MainSceneLayers::MainSceneLayers(Stage& stage)
     : root_(AddLayer(stage.Canvas())),
       hud(AddLayer(*root_)),
-      leftBadges(AddBadgeColumn(hud, Anchors::TopLeft, 88, LeftShare)),
-      rightBadges(AddBadgeColumn(hud, Anchors::TopRight, -88, RightShare)),
+      dockBand(AddDockBand(hud, *this, ceilings_)),
+      leftBadges(AddBadgeColumn(hud, true, LeftShare, ceilings_)),
+      rightBadges(AddBadgeColumn(hud, false, RightShare, ceilings_)),
       tabs(AddLayer(*root_)),
       bottomBar(AddLayer(*root_)),
       rain(AddLayer(*root_)),
@@ -54,6 +140,12 @@ void MainSceneLayers::ReserveBelowTopBar(float height) {
         layer->position.y = height / 2;
         layer->size.y = -height;
     }
+}
+
+void MainSceneLayers::SetDocking(float docking) {
+    leftBadges.docking = rightBadges.docking = Clamp01(docking);
+    dockBand.visible = docking > 0;
+    dockBand.alpha = Clamp01(docking);
 }
 
 }  // namespace lw
