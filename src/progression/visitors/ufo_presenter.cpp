@@ -6,7 +6,9 @@
 #include "engine/animation/animator.hpp"
 #include "engine/animation/tween.hpp"
 #include "engine/base/random.hpp"
+#include "engine/scene/stage.hpp"
 #include "engine/time/scheduler.hpp"
+#include "floor/camera/drag_camera.hpp"
 #include "screens/navigation/main_screen_navigation_system.hpp"
 #include "shell/services.hpp"
 #include "shell/sound/sounds_manager.hpp"
@@ -37,8 +39,14 @@ bool IsFirstLineManaged(MinerSystem& mining) {
 }  // namespace
 
 UfoPresenter::UfoPresenter(const Services& services, MainSceneLayers& layers, MainScreenNavigationSystem& hub,
-                           MinerSystem& mining)
+                           MinerSystem& mining, const DragCamera& camera)
     : services_(services), hub_(hub), view_(BuildUfoLayout(layers, services.art)) {
+    const auto follow = [this, &camera] {
+        const float halfScreen = view_.ufo.GetStage().Size().y / 2;
+        view_.FollowSky(camera.Y() - halfScreen, camera.Limits().GetHome() - halfScreen);
+    };
+    follow();
+    following_ = services.scheduler.EveryLateFrame([follow](float) { follow(); });
     tap_ = view_.ufo.clicked.Subscribe([this] {
         services_.sounds.PlaySound(SoundEffectKey::buttop_tap);
         ShowUfoPopup();

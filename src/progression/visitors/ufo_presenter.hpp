@@ -8,17 +8,19 @@
 
 namespace lw {
 
+class DragCamera;
 class MainScreenNavigationSystem;
 class MinerSystem;
 struct Services;
 
-/// The saucer that now and then roams the screen for a minute, with a secret bonus aboard.
+/// The saucer that now and then roams the sky for a minute, with a secret bonus aboard. It keeps to the sky over the
+/// floor, so that it never hides the floor's buttons and figures; down among the lines its badge stands for it.
 class UfoPresenter : Pinned {
 public:
     static constexpr int ShowSeconds = 60;
 
     UfoPresenter(const Services& services, MainSceneLayers& layers, MainScreenNavigationSystem& hub,
-                 MinerSystem& mining);
+                 MinerSystem& mining, const DragCamera& camera);
 
     const Property<BadgeState>& State() const { return state_; }
     /// The share of the visit that is left; 0 between visits.
@@ -43,6 +45,7 @@ private:
     Subscription fade_;
     Subscription flight_;
     Subscription tap_;
+    Subscription following_;
 };
 
 /// Stands for the saucer among the badges, and counts its visit down.

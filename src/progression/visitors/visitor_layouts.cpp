@@ -2,6 +2,8 @@
 
 #include "engine/animation/animator.hpp"
 #include "engine/animation/rig.hpp"
+#include "floor/floor_geometry.hpp"
+#include "progression/quests/quest_panel_layout.hpp"
 #include "screens/navigation/main_scene_layers.hpp"
 #include "shell/assets/assets_provider.hpp"
 #include "shell/widgets/moving_pictures.hpp"
@@ -10,8 +12,15 @@
 namespace lw {
 namespace {
 
-/// How far the saucer keeps from the edges of the screen.
-constexpr Vec2 AirspaceMargin{200, 300};
+/// How far the saucer keeps from the sides of the screen.
+constexpr float AirspaceMargin = 200;
+constexpr float UfoScale = 1;
+/// How far the saucer reaches above its place, and its beam and caption below, at its own scale.
+constexpr float UfoAbove = 90;
+constexpr float UfoBelow = 210;
+constexpr float Clearance = 6;
+/// The world height of the tops of the shop's sign and the lift's.
+constexpr float RoofsY = FloorGeometry::GroundY - 385;
 
 void AddAdSign(Node& ufo) {
     Node& sign = ufo.Add({.at = {0, 118}});
@@ -34,14 +43,25 @@ float UfoLayout::AirspaceWidth() const {
     return ufo.Parent()->Bounds().width;
 }
 
+void UfoLayout::FollowSky(float top, float homeTop) const {
+    const float highest = homeTop + QuestPanelBottom + (UfoAbove + Clearance) * UfoScale;
+    const float lowest = RoofsY - (UfoBelow + Clearance) * UfoScale;
+    airspace.position.y = highest - top;
+    airspace.size.y = std::max(0.0F, lowest - highest);
+}
+
 UfoLayout BuildUfoLayout(MainSceneLayers& layers, const AssetsProvider& art) {
-    Node& airspace = layers.hud.Add({.size = AirspaceMargin * -2, .anchor = Anchors::Fill});
+    // Behind the badges and the band under the wallet, as the sky is.
+    Node& airspace = layers.hud.Add({.at = {0, QuestPanelBottom},
+                                     .size = {-2 * AirspaceMargin, 0},
+                                     .anchor = Anchors::TopEdge,
+                                     .pivot = Pivots::Top});
     airspace.SendToBack();
     auto& ufo = airspace.Add<Button>({.name = "ufo",
                                       .size = {250, 290},
                                       .anchor = Anchor{{0.54F, 0.14F}},
                                       .pivot = {0.5F, 0.31F},
-                                      .scale = 1.2F,
+                                      .scale = UfoScale,
                                       .visible = false});
     ufo.alpha = 0;
     // The halo lifts the saucer off the busy floor.
@@ -51,7 +71,7 @@ UfoLayout BuildUfoLayout(MainSceneLayers& layers, const AssetsProvider& art) {
     auto& rays = ufo.Add<Image>({.name = "rays", .at = {0, 46}, .scale = 1.15F}, "creatures/ufo/beam");
     ufo.Add<Rig>({.name = "ufoIcon"}, art.Rig("creatures/ufo"), "idle").SetSkin("no_beam");
     AddAdSign(ufo);
-    return {ufo, rays};
+    return {airspace, ufo, rays};
 }
 
 RoundBadge& BuildUfoBadgeLayout(MainSceneLayers& layers, const AssetsProvider& art) {

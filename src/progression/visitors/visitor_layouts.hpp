@@ -11,11 +11,16 @@ class Node;
 class RoundBadge;
 
 struct UfoLayout {
-    /// Where the saucer is, in fractions of its airspace. The airspace follows the window's shape.
+    /// Where the saucer is, in fractions of its airspace.
     Vec2 Whereabouts() const;
     void PlaceAt(Vec2 fraction) const;
     float AirspaceWidth() const;
+    /// Keeps the airspace in the sky between the quest panel and the roofs as the camera at home sees it, and moves
+    /// it with the floor as the camera leaves home. `top` and `homeTop` are the world heights of the screen's top edge
+    /// now and at home.
+    void FollowSky(float top, float homeTop) const;
 
+    Node& airspace;
     /// All that flies, fades and takes the tap.
     Button& ufo;
     Node& rays;
