@@ -7,8 +7,10 @@
 namespace lw {
 
 RoundBadge& LobbyOfferBannersLayout::AddBanner(const OfferDescription& offer) const {
-    auto& banner = root.Add<RoundBadge>({.name = offer.name + "Banner", .at = {0, -16}, .visible = false}, offer.tone,
+    auto& banner = root.Add<RoundBadge>({.name = offer.name + "Banner", .at = {0, -8}, .visible = false}, offer.tone,
                                         offer.picture);
+    // Over the banners, so that the tag stays on top as they take turns.
+    tag.BringToFront();
     banner.medal.icon.size = {132, 116};
     banner.timerText.SetText(offer.caption);
     return banner;
@@ -23,9 +25,12 @@ void LobbyOfferBannersLayout::LightPoint(Image& point, bool isCurrent) {
 }
 
 LobbyOfferBannersLayout BuildLobbyOfferBannersLayout(Node& badges) {
-    Node& root = badges.Add({.name = "lobbyOfferBanners", .size = {150, 192}});
+    Node& root = badges.Add({.name = "lobbyOfferBanners", .size = {150, 208}});
     auto& backing = root.Add<Image>({.at = {0, -16}, .size = {126, 36}, .anchor = Anchors::Bottom}, "ui/pill", 0.45F);
-    return {root, backing.Add<Row>({}, 1)};
+    // Tells a sale from the boosters around it, whose pictures can be alike.
+    auto& tag = root.Add<Image>({.name = "offerTag", .at = {0, -86}, .size = {112, 40}}, "ui/button-red", 0.4F);
+    tag.Add<Label>({.at = {0, -2}, .size = {100, 32}}, "OFFER", Theme::Caption.Sized(24));
+    return {root, backing.Add<Row>({}, 1), tag};
 }
 
 }  // namespace lw

@@ -15,6 +15,7 @@ struct LobbyOfferBannersLayout {
 
     Node& root;
     Node& points;
+    Image& tag;
 };
 
 LobbyOfferBannersLayout BuildLobbyOfferBannersLayout(Node& badges);
