@@ -29,7 +29,7 @@ LinePresenter::LinePresenter(const LineContext& context, Node& layer, MinerGener
       view_(BuildLineLayout(layer, context, line.MinerId())),
       root_(view_.root),
       queue_(context.services, view_.machinery.minionsParent, LineMachinery::Belt),
-      managerOffer_(context.services, line, view_) {
+      managerOffer_(context.services, line, view_, [this] { UpdateProduceReminder(); }) {
     if (!line.IsOwned().Get()) unlockOffer_.emplace(context, line, view_.lockedGroup);
     view_.managerPlace.visible = state_.IsTutorialFinished() || state_.tutorialPhase == 2;
     FollowLine();

@@ -190,11 +190,15 @@ TEST_F(LinesWithoutAdCounts, AreSoldForCashOnly) {
 TEST_F(Lines, AManagerIsHiredOnceThereIsCashForIt) {
     StartAs({.lines = 1, .rocketStages = 0, .cash = 299, .adjust = MakeFirstLineManual});
     EXPECT_FALSE(IsVisible("hireManagerReminder"));
+    WaitFor("produceMinionReminder", 1);
     State().IncrementMoney(1);
     EXPECT_TRUE(IsVisible("hireManagerReminder"));
+    // One hint at a time: the manager will do the tapping.
+    EXPECT_FALSE(IsVisible("produceMinionReminder"));
     Shot("line-hire-hint");
     State().DecrementAmount(1);
     EXPECT_FALSE(IsVisible("hireManagerReminder"));
+    EXPECT_TRUE(IsVisible("produceMinionReminder"));
 
     Press("managerPresenter");
     EXPECT_EQ(TextOf("priceText"), "300");
