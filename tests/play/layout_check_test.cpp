@@ -129,6 +129,16 @@ TEST(LayoutCheck, LetsLayersAndBarsCoverWhatTheyKeepFromThePlayer) {
     popup.nodes[dimmer].area = {0, 200, 500, 400};
     popup.Cover(floorButton, panel, 9);
     EXPECT_THAT(popup.Faults(), testing::ElementsAre(Kind::CoveredControl, Kind::CoveredControl, Kind::CoveredControl));
+
+    // A badge that stands on a bar covers only what the bar hides already.
+    Picture docked;
+    const auto floor = docked.Box({0, -3000, 500, 9000});
+    const auto worker = docked.Button("activateCatwalkButton", {0, 150, 100, 110}, floor);
+    const auto band = docked.Box({0, 0, 500, 240});
+    docked.Cover(worker, docked.Button("profitBadge", {5, 160, 60, 60}), 4);
+    EXPECT_THAT(docked.Faults(), testing::IsEmpty());
+    docked.nodes[band].area.height = 200;
+    EXPECT_THAT(docked.Faults(), testing::ElementsAre(Kind::CoveredControl));
 }
 
 }  // namespace

@@ -118,7 +118,18 @@ private:
         return false;
     }
 
+    /// What scrolls under a bar is hidden by the bar, whatever stands on it.
+    bool IsUnderABar(const SeenNode::Cover& cover, std::size_t control) const {
+        if (!cover.node || !Scrolls(control)) return false;
+        const Rect hidden = cover.area.Intersection(nodes_[control].area);
+        for (std::size_t between = control + 1; between < *cover.node; ++between) {
+            if (IsBar(nodes_[between]) && Encloses(nodes_[between].area, hidden)) return true;
+        }
+        return false;
+    }
+
     bool IsMeant(const SeenNode::Cover& cover, std::size_t control) const {
+        if (IsUnderABar(cover, control)) return true;
         // In a crowd of the same, the tap does what it would have done anyway.
         if (cover.node && KindOf(nodes_[*cover.node].name) == KindOf(nodes_[control].name)) return true;
         for (auto node = cover.node; node; node = nodes_[*node].parent) {

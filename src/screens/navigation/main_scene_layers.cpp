@@ -23,8 +23,7 @@ constexpr float ColumnTop = Theme::TopBarHeight + 18;
 constexpr float RowInset = 10;
 constexpr float RowGap = 4;
 constexpr float RowTopGap = 10;
-/// How far the band tucks under the wallet, and its shaded rim under the lowest badge or panel.
-constexpr float BandTuck = 60;
+/// The band's shaded rim under the lowest badge or panel.
 constexpr float BandRim = 24;
 
 bool IsHanging(const Node* node) {
@@ -41,7 +40,9 @@ public:
         float bottom = std::max(layers_.leftBadges.DockedBottom(), layers_.rightBadges.DockedBottom());
         for (const Node* panel : ceilings_)
             if (IsHanging(panel)) bottom = std::max(bottom, panel->CanvasBounds().Bottom());
-        size.y = bottom + BandRim - CanvasPosition().y;
+        // From the screen's top, under the wallet, so that it reads as the wallet's own.
+        position.y = -Parent()->CanvasBounds().y;
+        size.y = bottom + BandRim;
     }
 
 private:
@@ -57,12 +58,8 @@ BadgeColumn& AddBadgeColumn(Node& hud, bool isOnLeft, float share, const std::ve
 }
 
 Image& AddDockBand(Node& hud, const MainSceneLayers& layers, const std::vector<const Node*>& ceilings) {
-    auto& band = hud.Add<DockBand>({.name = "dockBand",
-                                    .at = {0, Theme::TopBarHeight - BandTuck},
-                                    .anchor = Anchors::TopEdge,
-                                    .pivot = Pivots::Top,
-                                    .visible = false},
-                                   layers, ceilings);
+    auto& band = hud.Add<DockBand>(
+        {.name = "dockBand", .anchor = Anchors::TopEdge, .pivot = Pivots::Top, .visible = false}, layers, ceilings);
     // What the band hides of the floor must not take a tap meant for the band.
     band.BlockInput();
     return band;
@@ -140,6 +137,13 @@ void MainSceneLayers::ReserveBelowTopBar(float height) {
         layer->position.y = height / 2;
         layer->size.y = -height;
     }
+}
+
+float MainSceneLayers::HangingBottom() const {
+    float bottom = hud.CanvasBounds().y + Theme::TopBarHeight;
+    for (const Node* panel : ceilings_)
+        if (IsHanging(panel)) bottom = std::max(bottom, panel->CanvasBounds().Bottom());
+    return bottom;
 }
 
 void MainSceneLayers::SetDocking(float docking) {
