@@ -9,6 +9,7 @@
 #include "engine/scene/stage.hpp"
 #include "engine/time/scheduler.hpp"
 #include "floor/camera/drag_camera.hpp"
+#include "screens/navigation/main_scene_layers.hpp"
 #include "screens/navigation/main_screen_navigation_system.hpp"
 #include "shell/services.hpp"
 #include "shell/sound/sounds_manager.hpp"
@@ -41,9 +42,9 @@ bool IsFirstLineManaged(MinerSystem& mining) {
 UfoPresenter::UfoPresenter(const Services& services, MainSceneLayers& layers, MainScreenNavigationSystem& hub,
                            MinerSystem& mining, const DragCamera& camera)
     : services_(services), hub_(hub), view_(BuildUfoLayout(layers, services.art)) {
-    const auto follow = [this, &camera] {
+    const auto follow = [this, &camera, &layers] {
         const float halfScreen = view_.ufo.GetStage().Size().y / 2;
-        view_.FollowSky(camera.Y() - halfScreen, camera.Limits().GetHome() - halfScreen);
+        view_.FollowSky(camera.Y() - halfScreen, camera.Limits().GetHome() - halfScreen, layers.HangingBottom());
     };
     follow();
     following_ = services.scheduler.EveryLateFrame([follow](float) { follow(); });

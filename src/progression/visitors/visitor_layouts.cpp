@@ -3,7 +3,6 @@
 #include "engine/animation/animator.hpp"
 #include "engine/animation/rig.hpp"
 #include "floor/floor_geometry.hpp"
-#include "progression/quests/quest_panel_layout.hpp"
 #include "screens/navigation/main_scene_layers.hpp"
 #include "shell/assets/assets_provider.hpp"
 #include "shell/widgets/moving_pictures.hpp"
@@ -14,11 +13,12 @@ namespace {
 
 /// How far the saucer keeps from the sides of the screen.
 constexpr float AirspaceMargin = 200;
-constexpr float UfoScale = 1;
-/// How far the saucer reaches above its place, and its beam and caption below, at its own scale.
+/// How far the saucer reaches above its place, and its beam and caption below, at full size. Where the sky is
+/// lower than that, the saucer shrinks to fit it, down to the smallest scale.
 constexpr float UfoAbove = 90;
 constexpr float UfoBelow = 210;
 constexpr float Clearance = 6;
+constexpr float SmallestScale = 0.6F;
 /// The world height of the tops of the shop's sign and the lift's.
 constexpr float RoofsY = FloorGeometry::GroundY - 385;
 
@@ -43,25 +43,27 @@ float UfoLayout::AirspaceWidth() const {
     return ufo.Parent()->Bounds().width;
 }
 
-void UfoLayout::FollowSky(float top, float homeTop) const {
-    const float highest = homeTop + QuestPanelBottom + (UfoAbove + Clearance) * UfoScale;
-    const float lowest = RoofsY - (UfoBelow + Clearance) * UfoScale;
-    airspace.position.y = highest - top;
+void UfoLayout::FollowSky(float top, float homeTop, float hangingBottom) const {
+    const float skyTop = homeTop + hangingBottom;
+    const float scale = std::clamp((RoofsY - skyTop - 2 * Clearance) / (UfoAbove + UfoBelow), SmallestScale, 1.0F);
+    ufo.SetScale(scale);
+    const float highest = skyTop + UfoAbove * scale + Clearance;
+    const float lowest = RoofsY - UfoBelow * scale - Clearance;
+    // The hud's top lies lower while a strip under the wallet pushes it down.
+    airspace.position.y = highest - top - airspace.Parent()->CanvasBounds().y;
     airspace.size.y = std::max(0.0F, lowest - highest);
 }
 
 UfoLayout BuildUfoLayout(MainSceneLayers& layers, const AssetsProvider& art) {
     // Behind the badges and the band under the wallet, as the sky is.
-    Node& airspace = layers.hud.Add({.at = {0, QuestPanelBottom},
-                                     .size = {-2 * AirspaceMargin, 0},
-                                     .anchor = Anchors::TopEdge,
-                                     .pivot = Pivots::Top});
+    Node& airspace =
+        layers.hud.Add({.size = {-2 * AirspaceMargin, 0}, .anchor = Anchors::TopEdge, .pivot = Pivots::Top});
     airspace.SendToBack();
+    // The saucer takes the tap; its beam and caption below leave the sky under them to the minions.
     auto& ufo = airspace.Add<Button>({.name = "ufo",
-                                      .size = {250, 290},
+                                      .size = {250, 160},
                                       .anchor = Anchor{{0.54F, 0.14F}},
-                                      .pivot = {0.5F, 0.31F},
-                                      .scale = UfoScale,
+                                      .pivot = {0.5F, 0.5625F},
                                       .visible = false});
     ufo.alpha = 0;
     // The halo lifts the saucer off the busy floor.

@@ -15,10 +15,10 @@ struct UfoLayout {
     Vec2 Whereabouts() const;
     void PlaceAt(Vec2 fraction) const;
     float AirspaceWidth() const;
-    /// Keeps the airspace in the sky between the quest panel and the roofs as the camera at home sees it, and moves
-    /// it with the floor as the camera leaves home. `top` and `homeTop` are the world heights of the screen's top edge
-    /// now and at home.
-    void FollowSky(float top, float homeTop) const;
+    /// Keeps the airspace in the sky between the panels under the wallet and the roofs, as the camera sees it at home,
+    /// and moves it with the floor as the camera leaves home. `top` and `homeTop` are the world heights of the
+    /// screen's top edge now and at home, and `hangingBottom` the canvas height of the panels' lower edge.
+    void FollowSky(float top, float homeTop, float hangingBottom) const;
 
     Node& airspace;
     /// All that flies, fades and takes the tap.
