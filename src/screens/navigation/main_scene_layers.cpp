@@ -14,7 +14,7 @@ Node& AddLayer(Node& parent) {
 /// The sky above the shop's roof and above the lift's, with the camera at home.
 constexpr float LeftShare = 0.22F;
 constexpr float RightShare = 0.24F;
-constexpr float SmallestScale = 0.7F;
+constexpr float SmallestScale = 0.55F;
 
 /// From the screen's side to a column's middle, and from the screen's top to its first badge.
 constexpr float ColumnInset = 88;
@@ -73,7 +73,8 @@ BadgeColumn::BadgeColumn(Stage& stage, float share, bool isOnLeft, const std::ve
 void BadgeColumn::Arrange() {
     for (const auto& child : Children()) child->SetScale(1);
     Column::Arrange();
-    const float room = GetStage().Size().y * share_;
+    // A strip under the wallet pushes the hud down, and leaves less sky.
+    const float room = GetStage().Size().y * share_ - Parent()->CanvasBounds().y;
     const float upright = std::max(SmallestScale, room / std::max(room, size.y));
     const float top = DockedTop() - CanvasPosition().y;
     float along = RowInset - ColumnInset;

@@ -122,6 +122,14 @@ TEST_F(BadgesOverTheFloor, HideNoControlOrFigureOfTheFloorWhereverTheCameraRests
         EXPECT_THAT(Covered(), IsEmpty()) << view.where << ", the screen's top at " << Top();
         EXPECT_EQ(badgesSeen, BadgeCount) << view.where;
     }
+
+    // A notice under the wallet pushes the badges down, into less sky.
+    driver.disk.FailEvery(FaultyFileSystem::Operation::Rename, std::errc::no_space_on_device);
+    Wait(4);
+    ASSERT_TRUE(IsVisible("saveNotice"));
+    EXPECT_THAT(Covered(), IsEmpty()) << "at home, under the notice";
+    LookFrom(FloorGeometry::LineOrigin(12).y - 250);
+    EXPECT_THAT(Covered(), IsEmpty()) << "among the lines, under the notice";
 }
 
 }  // namespace
