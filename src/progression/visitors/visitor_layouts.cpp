@@ -11,8 +11,9 @@
 namespace lw {
 namespace {
 
-/// How far the saucer keeps from the sides of the screen.
-constexpr float AirspaceMargin = 200;
+/// How far the saucer's middle keeps from the sides of the screen: far enough that at either end of its flight the
+/// whole saucer stands clear of the badges down the edges.
+constexpr float AirspaceMargin = 300;
 /// How far the saucer reaches above its place, and its beam and caption below, at full size. Where the sky is
 /// lower than that, the saucer shrinks to fit it, down to the smallest scale.
 constexpr float UfoAbove = 90;

@@ -97,9 +97,10 @@ TEST_F(Visitors, TheUfoRoamsForAMinuteWithItsBadgeAndComesBackLater) {
     Shot("ufo");
     EXPECT_EQ(TextOf("ufoBadge/timerText"), "60s");
 
-    // It flies for two seconds in every five, from one side to the other.
+    // It flies for two seconds in every five, from one side to the other, and stops clear of the badges down the
+    // edges, which end 81 px in.
     Wait(2.5);
-    for (const float x : {100.0F, 462.0F, 100.0F}) {
+    for (const float x : {150.0F, 412.0F, 150.0F}) {
         Wait(5);
         EXPECT_NEAR(Seen("ufo").area.Center().x, x, 2);
     }
