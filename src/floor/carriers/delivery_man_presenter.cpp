@@ -43,6 +43,11 @@ DeliveryManPresenter::DeliveryManPresenter(const Services& services, const Deliv
     taps_ = Root().Events().tapped.Subscribe([this, &state] {
         if (!state.IsTutorialFinished()) HandleClick();
     });
+    // Once a manager runs him, a tap could at most make a sound, and after the tutorial it does nothing at all; so it
+    // goes on to the minion or the floor behind him. Hiring the manager moves the tutorial on.
+    tutorialSteps_ = state.tutorialStep.Subscribe([this, &state](TutorialSteps) {
+        Root().catchesHits = !state.IsTutorialFinished() && !GetPorter().State().is_auto;
+    });
 }
 
 void DeliveryManPresenter::SetShift(float shift) {

@@ -36,6 +36,7 @@ private:
     const float factMoneyRestY_;
     Subscription factMoneyMotion_;
     Subscription taps_;
+    Subscription tutorialSteps_;
 };
 
 }  // namespace lw

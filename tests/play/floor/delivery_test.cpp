@@ -115,6 +115,8 @@ TEST_F(DeliveryArea, MoneyRidesUpTheShaftAndIsWheeledToTheShop) {
 
 TEST_F(DeliveryArea, AfterTheTutorialOnlyTheCabAnswersATap) {
     StartQuiet();
+    // Nor does he keep the tap from a minion that walks behind him.
+    EXPECT_FALSE(Seen("deliveryMan").tappable);
     driver.Tap("deliveryMan");
     EXPECT_EQ(TimesHeard("character_tap"), 0);
     EXPECT_TRUE(Reported("deliveryman_clicked").empty());
