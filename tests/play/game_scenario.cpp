@@ -74,4 +74,13 @@ std::vector<nlohmann::json> GameScenario::Reported(std::string_view event) {
     return found;
 }
 
+std::map<std::string, float, std::less<>> GameScenario::OpacityOf(std::string_view namePrefix) {
+    std::map<std::string, float, std::less<>> drawn;
+    Main().project.stage.Walk([&](Node& node, const Stage::Sight& sight) {
+        if (node.name.starts_with(namePrefix)) drawn[node.name] = sight.alpha;
+        return true;
+    });
+    return drawn;
+}
+
 }  // namespace lw

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <map>
+
+#include <fmt/core.h>
+
 #include "app/main_scene_installer.hpp"
+#include "app/project_context_installer.hpp"
 #include "core/player/player_data.hpp"
 #include "core/player/player_prefs_helper.hpp"
 #include "play/scenario.hpp"
@@ -42,6 +47,20 @@ protected:
     int TimesHeard(std::string_view sound);
     /// The parameters of each analytics event of that name, over all runs.
     std::vector<nlohmann::json> Reported(std::string_view event);
+
+    /// Also finds what is off screen, though not what is hidden.
+    template <class T = Node>
+    T& NodeNamed(std::string_view name) {
+        Node* found = nullptr;
+        Main().project.stage.Walk([&](Node& node, const Stage::Sight&) {
+            if (node.name == name) found = &node;
+            return true;
+        });
+        if (!found) throw DriverError(fmt::format("nothing is named {}", name));
+        return dynamic_cast<T&>(*found);
+    }
+    /// How opaque each node is drawn whose name begins so, on screen or off it. What is hidden is left out.
+    std::map<std::string, float, std::less<>> OpacityOf(std::string_view namePrefix);
 };
 
 }  // namespace lw

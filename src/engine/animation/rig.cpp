@@ -43,6 +43,13 @@ void Rig::SetSkin(std::string_view skin) {
     skin_ = &data_->FindSkin(skin);
 }
 
+std::string_view Rig::SkinName() const {
+    for (const auto& [name, skin] : data_->skins) {
+        if (&skin == skin_) return name;
+    }
+    return {};
+}
+
 double Rig::Now() const {
     return timeOffset_ + GetStage().scheduler.Time() * timeScale_;
 }

@@ -20,6 +20,7 @@ public:
     void SetRig(std::string_view rigName);
     void SetSkin(std::string_view skin);
     bool HasSkin(std::string_view skin) const { return data_->skins.contains(skin); }
+    std::string_view SkinName() const;
 
     /// Replaces what is playing and what is queued, starting `from` seconds in. Played once, it holds its last pose.
     void Play(std::string_view animation, Repeat repeat = Repeat::Loop, float from = 0);

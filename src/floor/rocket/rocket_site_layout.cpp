@@ -28,7 +28,8 @@ std::vector<Node*> AddScaffolds(Node& plane, const AssetsProvider& art) {
     std::vector<Node*> scaffolds;
     scaffolds.reserve(ScaffoldCount);
     for (int i = 0; i < ScaffoldCount; ++i) {
-        scaffolds.push_back(&plane.Add<Image>({}, art.Sprite(fmt::format("rocket/scaffold-{}", i))));
+        scaffolds.push_back(&plane.Add<Image>({.name = fmt::format("rocketBuildingStairs{}", i + 1)},
+                                              art.Sprite(fmt::format("rocket/scaffold-{}", i))));
     }
     return scaffolds;
 }

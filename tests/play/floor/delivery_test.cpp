@@ -3,13 +3,13 @@
 #include <cctype>
 #include <tuple>
 
-#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "app/project_context_installer.hpp"
 #include "core/money/money_text.hpp"
 #include "core/state/global_constant.hpp"
+#include "core/time/dates.hpp"
 #include "engine/animation/rig.hpp"
 #include "floor/delivery/delivery_presenter.hpp"
 #include "floor/elevator/porter_presenter.hpp"
@@ -66,18 +66,6 @@ protected:
 
     Porter& Elevator() { return Main().delivery.GetElevator(); }
     Porter& FirstMan() { return Main().delivery.DeliveryManPorters().front(); }
-
-    /// Also finds what is off screen.
-    template <class T = Node>
-    T& NodeNamed(std::string_view name) {
-        Node* found = nullptr;
-        Main().project.stage.Walk([&](Node& node, const Stage::Sight&) {
-            if (node.name == name) found = &node;
-            return true;
-        });
-        if (!found) throw DriverError(fmt::format("nothing is named {}", name));
-        return dynamic_cast<T&>(*found);
-    }
 
     std::string_view AnimationOf(std::string_view name) { return NodeNamed<Rig>(name).CurrentAnimation(); }
 };
@@ -296,10 +284,14 @@ TEST_F(DeliveryArea, DeliveriesRunWithEveryToolAndOnTheMoon) {
     StartQuiet();
     const auto deliver = [&](int tool) {
         State().currentToolType.Set(tool);
+        State().toolsUpgradeFinishedAt.Set(Utils::GetCurrentUtcTime(driver.clock) + 3600);
         State().DeliveryState.IncrementMoney(10);
         WaitFor("deliveryMan/amountMoneyText");
         EXPECT_EQ(AnimationOf("deliveryManSkeleton"), "walk_cycle");
+        EXPECT_EQ(NodeNamed<Rig>("deliveryManSkeleton").SkinName(), "tool_" + std::to_string(tool));
         WaitUntilGone("deliveryMan/amountMoneyText");
+        WaitUntil("the walk back", [&] { return AnimationOf("deliveryManSkeleton") == "walk_cycle_back"; });
+        EXPECT_EQ(NodeNamed<Rig>("deliveryManSkeleton").SkinName(), "default");
     };
     for (int tool = 0; tool <= GlobalConstant::MaxToolLevel; ++tool) deliver(tool);
     Game().locationSwitcher.SwitchTo(LocationType::Moon);

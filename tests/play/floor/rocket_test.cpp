@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "app/project_context_installer.hpp"
@@ -43,7 +44,10 @@ TEST_F(Rocket, AFinishedStageTakesTheScreenOnceAndOpensTheMainScreen) {
     for (int frame = 0; frame < 70; ++frame) {
         driver.Frame();
         ASSERT_TRUE(WorldFillsTheScreen());
-        if (frame == 36) Shot("rocket-burst");
+        if (frame == 36) {
+            Shot("rocket-burst");
+            EXPECT_EQ(TextOf("stageBannerText"), "Stage #1 Complete!");
+        }
     }
     Shot("rocket-fireworks");
     Wait(0.5);
@@ -54,6 +58,40 @@ TEST_F(Rocket, AFinishedStageTakesTheScreenOnceAndOpensTheMainScreen) {
     EXPECT_EQ(TimesHeard("rocket_stage_build"), 1);
     EXPECT_TRUE(Player().IsTutorialFinishedAndBottomPanelAvailable().Get());
     EXPECT_EQ(Reported("stage_build"), std::vector<nlohmann::json>(1, {{"stage_number", 1}, {"world", "earth"}}));
+}
+
+TEST_F(Rocket, EachStageFillsInAsItIsBuiltAndTheScaffoldRisesEveryOtherStage) {
+    struct Case {
+        int stage;
+        /// Of the way from the stage before to this one.
+        double share;
+        float opacity;
+        int scaffolds;
+    };
+    // From the top down, so that no milestone is passed and the quest for the last stage stays unfinished.
+    const auto cases = std::to_array<Case>({{9, 0.5, 0.5F, 5},
+                                            {8, 0.25, 0.25F, 5},
+                                            {7, 0.8, 0.8F, 5},
+                                            {6, 0.05, 0.1F, 4},
+                                            {5, 0.6, 0.6F, 4},
+                                            {4, 0, 0.1F, 3},
+                                            {3, 0.4, 0.4F, 3},
+                                            {2, 0.7, 0.7F, 2},
+                                            {1, 0.3, 0.3F, 2},
+                                            {0, 0, 0.1F, 1}});
+    StartAs({.rocketStages = 9});
+    for (const Case& c : cases) {
+        const LargeNumber previous = c.stage > 0 ? Milestone(c.stage - 1) : LargeNumber();
+        State().buildRocketProgress.Set(previous + (Milestone(c.stage) - previous) * c.share);
+        driver.Frame();
+        const auto stages = OpacityOf("rocketStage");
+        ASSERT_EQ(stages.size(), c.stage + 1) << "stage " << c.stage;
+        for (int built = 1; built <= c.stage; ++built) EXPECT_EQ(stages.at(fmt::format("rocketStage{}", built)), 1);
+        EXPECT_NEAR(stages.at(fmt::format("rocketStage{}", c.stage + 1)), c.opacity, 1e-3) << "stage " << c.stage;
+        EXPECT_EQ(OpacityOf("rocketBuildingStairs").size(), c.scaffolds) << "stage " << c.stage;
+        EXPECT_TRUE(IsVisible("rocketStroke"));
+        EXPECT_EQ(State().rocketStageCount, c.stage);
+    }
 }
 
 TEST_F(Rocket, ALaterStageAlsoCountsAsTheFirst) {
@@ -83,6 +121,7 @@ TEST_F(Rocket, TheLastStageEndsTheQuestsEvenIfTheGameClosesDuringItsShow) {
     DismissPopups(driver);
     Wait(1);
     Shot("rocket-complete");
+    EXPECT_EQ(TextOf("stageBannerText"), "Rocket Complete!");
     EXPECT_EQ(TimesHeard("rocket_stage_build"), 1);
 
     Restart();
