@@ -72,8 +72,13 @@ ToolsScreenLayout BuildToolsScreenLayout(Node& page, const Services& services) {
     auto& column =
         content.Add<Column>({.at = {0, -60}, .anchor = Anchors::Bottom, .pivot = Pivots::Bottom}, Theme::Gap);
     auto& panel = column.Add<Image>({.size = {1040, 600}}, "ui/panel-night");
-    auto& bar = panel.Add<ProgressBarHelper>(
-        {.at = {0, 412}, .size = {CellPitch * GlobalConstant::MaxToolLevel, 40}, .anchor = Anchors::Top}, Tone::Blue);
+    auto& bar = panel.Add<ProgressBarHelper>({.name = "availableProgressBar",
+                                              .at = {0, 412},
+                                              .size = {CellPitch * GlobalConstant::MaxToolLevel, 40},
+                                              .anchor = Anchors::Top},
+                                             Tone::Blue);
+    auto& currentBar = bar.AddFrontBar(Tone::Green);
+    currentBar.name = "currentProgressBar";
     auto& timer = panel.Add<Image>({.at = {0, -88}, .size = {944, 92}, .anchor = Anchors::Bottom}, "ui/pill");
     Node& slot = column.Add({.size = {1040, 180}});
     return {
@@ -84,7 +89,7 @@ ToolsScreenLayout BuildToolsScreenLayout(Node& page, const Services& services) {
             panel.Add<Label>({.name = "descriptionText", .at = {0, 76}, .size = {940, 90}, .anchor = Anchors::Top}, "",
                              Theme::Heading.Sized(58)),
         .availableProgressBar = bar,
-        .currentProgressBar = bar.AddFrontBar(Tone::Green),
+        .currentProgressBar = currentBar,
         .milestoneViews = AddCells(panel),
         .infoText = timer.Add<Label>({.name = "infoText", .size = {860, 70}}, "", Theme::OnDark),
         .watchAdButton = slot.Add<AdButton>({.name = "watchAdButton"}, "Upgrade"),

@@ -1,8 +1,10 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "app/project_context_installer.hpp"
 #include "play/game_scenario.hpp"
+#include "shell/widgets/progress_bar_helper.hpp"
 
 namespace lw {
 namespace {
@@ -15,6 +17,19 @@ protected:
         WatchAd("watchAdButton");
         Wait(0.5);
         DismissPopups(driver);
+    }
+
+    /// How much of the badge's ring is filled.
+    float BadgeFill() {
+        const std::function<const Image*(const Node&)> ringIn = [&](const Node& node) -> const Image* {
+            if (node.name == "progressBar") return &dynamic_cast<const Image&>(node);
+            for (const auto& child : node.Children()) {
+                if (const Image* ring = ringIn(*child)) return ring;
+            }
+            return nullptr;
+        };
+        const Image* ring = ringIn(NodeNamed("toolsBadge"));
+        return ring ? ring->fillAmount : -1;
     }
 
     /// What a coin earned now adds to the rocket.
@@ -30,6 +45,8 @@ TEST_F(Tools, AToolRunsFromItsAdToItsEndOverARestartThoughItsScreenStaysClosed) 
     EXPECT_FALSE(IsVisible("toolsBadge"));
     Press("toolsBoosterButton");
     EXPECT_EQ(TextOf("speedInfoText"), "Speed x2");
+    // Each tool after the first needs one more line than the one before.
+    for (int tool = 0; tool <= 4; ++tool) EXPECT_EQ(IsVisible(fmt::format("lockedIcon{}", tool)), tool > 1) << tool;
     Shot("tools");
     BuyTool();
     EXPECT_EQ(TextOf("descriptionText"), "Upgrade to Diamond Tool!");
@@ -68,18 +85,33 @@ TEST_F(Tools, OneThatRanOutDuringAnAbsenceDoesNotMultiplyIt) {
 }
 
 TEST_F(Tools, EachAdAddsALevelAndAnHourUpToTheBestTool) {
+    struct Level {
+        std::string speed;
+        float currentBar, availableBar;
+    };
+    const auto levels = std::to_array<Level>({{"Speed x2", 0, 0.25F},
+                                              {"Speed x3", 0.25F, 0.5F},
+                                              {"Speed x5", 0.5F, 0.75F},
+                                              {"Speed x10", 0.75F, 1},
+                                              {"", 1, 1}});
     StartAs({.lines = 6});
     Press("toolsBoosterButton");
-    for (const char* speed : {"Speed x2", "Speed x3", "Speed x5", "Speed x10"}) {
-        EXPECT_EQ(TextOf("speedInfoText"), speed);
-        BuyTool();
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        EXPECT_EQ(NodeNamed<Label>("speedInfoText").Text(), levels[level].speed) << "level " << level;
+        EXPECT_FLOAT_EQ(NodeNamed<ProgressBarHelper>("currentProgressBar").Value(), levels[level].currentBar);
+        EXPECT_FLOAT_EQ(NodeNamed<ProgressBarHelper>("availableProgressBar").Value(), levels[level].availableBar);
+        if (level + 1 < levels.size()) BuyTool();
     }
     EXPECT_EQ(TextOf("descriptionText"), "The Best Tool Reached!");
     EXPECT_THAT(TextOf("infoText"), StartsWith("Remaining boost time: 3h 59m"));
     EXPECT_FALSE(IsVisible("watchAdButton"));
     Shot("tools-best");
 
-    driver.clock.Advance(std::chrono::hours(4));
+    // Four hours of the best tool, of which two are left.
+    driver.clock.Advance(std::chrono::hours(2));
+    Wait(1.1);
+    EXPECT_NEAR(BadgeFill(), 0.5, 0.01);
+    driver.clock.Advance(std::chrono::hours(2));
     Wait(1.1);
     EXPECT_EQ(TextOf("speedInfoText"), "Speed x2");
 }
