@@ -14,18 +14,24 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+using Pending = std::tuple<std::string, std::string, std::int64_t>;
+
 auto Reminder(const char* title, std::chrono::seconds delay) {
-    return testing::Pair(HasSubstr(title), delay.count());
+    return testing::FieldsAre(HasSubstr(title), testing::_, delay.count());
+}
+
+Pending Reminder(const char* title, const char* body, std::chrono::seconds delay) {
+    return {title, body, delay.count()};
 }
 
 struct RemindersTest : testing::Test {
-    /// The titles and delays of what is pending once the player has left.
-    std::vector<std::pair<std::string, std::int64_t>> Leave() {
+    /// The titles, bodies and delays of what is pending once the player has left.
+    std::vector<Pending> Leave() {
         game.scheduler.hasFocus.Set(true);
         game.scheduler.hasFocus.Set(false);
-        std::vector<std::pair<std::string, std::int64_t>> pending;
+        std::vector<Pending> pending;
         for (const Notification& reminder : service.Pending())
-            pending.emplace_back(reminder.title, (reminder.deliveryTime - now) / 1s);
+            pending.emplace_back(reminder.title, reminder.body, (reminder.deliveryTime - now) / 1s);
         return pending;
     }
 
@@ -45,8 +51,11 @@ struct RemindersTest : testing::Test {
 
 TEST_F(RemindersTest, ANewPlayerGetsThreeHoweverOftenTheyLeave) {
     Leave();
-    EXPECT_THAT(Leave(),
-                ElementsAre(Reminder("Hey Boss! \uE10D", 60s), Reminder("New line", 22h), Reminder("Crocodile", 26h)));
+    EXPECT_THAT(
+        Leave(),
+        ElementsAre(Reminder("🌎 Hey Boss! \uE10D",
+                             "😴 Minions fell asleep. Hire managers to automate your business! 👷♀️", 60s),
+                    Reminder("New line", 22h), Reminder("Crocodile", 26h)));
     game.scheduler.hasFocus.Set(true);
     EXPECT_THAT(service.Pending(), IsEmpty());
 }
@@ -65,11 +74,22 @@ TEST_F(RemindersTest, AVeteranGetsEachAtItsOwnTime) {
     AddBooster(BoosterType::Profit, 7200, 100);
     AddBooster(BoosterType::FasterDelivery, 7200, 5000);
 
-    EXPECT_THAT(Leave(), ElementsAre(Reminder("Hey Boss! 🚀", 1h), Reminder("Alarm!", 2h), Reminder("New line", 22h),
-                                     Reminder("Crocodile", 26h), Reminder("Egg cracked!", 10min),
-                                     Reminder("Egg cracked!", 30min), Reminder("New Egg", 5min),
-                                     Reminder("Your x2 AD boost is over!", 100s), Reminder("MOON EVENT!", 130h),
-                                     Reminder("EVENT FINISHED!", 106h)));
+    const auto egg = [](std::chrono::seconds delay) {
+        return Reminder("⏰ Egg cracked!",
+                        "🥚 Your egg is ready to be unlocked.\n😎 Come back and get a new worker!", delay);
+    };
+    EXPECT_THAT(
+        Leave(),
+        ElementsAre(Reminder("🌎 Hey Boss! 🚀", "💰 We've collected a lot of money for you! 🤑", 1h),
+                    Reminder("😲 Alarm!", "⚠ Your upgraded tools are broken.\n 🛠 Come back and get new tools!", 2h),
+                    Reminder("🦠 New line unlocked! 🔓", "🤑 Claim money and build the rocket! 💰", 22h),
+                    Reminder("🐊 Crocodile attacked your minions! 🆘", "🏃🏻 Come back and save them! \uE107", 26h),
+                    egg(10min), egg(30min),
+                    Reminder("🥚 New Egg is ready!",
+                             "❗ You have an empty slot for egg!\n😎 Come back and receive a new egg!", 5min),
+                    Reminder("⌛ Your x2 AD boost is over!", "🔙 Come back and activate it again!", 100s),
+                    Reminder("MOON EVENT!", "New event has started.\nJoin to earn cool rewards!", 130h),
+                    Reminder("EVENT FINISHED!", "Moon event has finished.\nCome back and claim your rewards!", 106h)));
 }
 
 TEST_F(RemindersTest, OnlyABoosterThatStillRunsIsMentioned) {
