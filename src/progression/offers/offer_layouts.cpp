@@ -27,7 +27,7 @@ void AddPerkLines(Node& banner, const OfferDescription& offer) {
     float y = -28;
     for (const auto& perk : offer.perks) {
         banner.Add<Image>({.at = {376, y}, .size = {56, 56}, .anchor = Anchors::Left}, perk.icon);
-        AddLeftLabel(banner, {.at = {414, y}, .size = {336, 52}}, perk.text, Theme::Tag);
+        AddLeftLabel(banner, {.name = "perkText", .at = {414, y}, .size = {336, 52}}, perk.text, Theme::Tag);
         y += 64;
     }
 }
@@ -35,7 +35,7 @@ void AddPerkLines(Node& banner, const OfferDescription& offer) {
 void AddPerkCard(Node& body, const OfferDescription::Perk& perk, Tone tone) {
     auto& card = body.Add<Image>({.size = {Theme::ContentWidth, 140}}, "ui/card");
     card.Add<Medal>({.at = {84, -6}, .anchor = Anchors::Left, .scale = 0.84F}, tone, perk.icon);
-    AddLeftLabel(card, {.at = {168, -6}, .size = {720, 80}}, perk.text, Theme::Value.Sized(52));
+    AddLeftLabel(card, {.name = "perkText", .at = {168, -6}, .size = {720, 80}}, perk.text, Theme::Value.Sized(52));
 }
 
 Label* AddCountdown(Node& parent, const OfferDescription& offer, const Place& place) {

@@ -26,6 +26,14 @@ protected:
         return "none";
     }
 
+    using Texts = std::array<std::string, 4>;
+
+    /// The receipt's title, description, note and button.
+    Texts Wording() {
+        return {TextOf("titleText"), TextOf("successPurchasePopup/description"), TextOf("successPurchasePopup/info"),
+                TextOf("closeButton")};
+    }
+
     int Dots() {
         const auto isDot = [](const SeenNode& node) { return node.name.starts_with("bannerPoint"); };
         return static_cast<int>(std::ranges::count_if(driver.Tree(), isDot));
@@ -88,6 +96,8 @@ TEST_F(Offer, TheMonthOfferShowsItsCashAndThenItsUranium) {
     const LargeNumber plain = Income();
     Press("shopButton");
     EXPECT_EQ(TextOf("timeLeft"), "17d 11h 59m");
+    EXPECT_THAT(TextsOf("thisMonthOfferButton/perkText"),
+                testing::ElementsAre("4 hours of income", "2500 uranium", "x4 income for 7 days"));
     EXPECT_NEAR(CashFromTapping("thisMonthTakeButton", plain * 14400), 1, 0.01);
     EXPECT_EQ(TextOf("successPurchasePopup/amount"), Utils::LNToString(plain * 14400));
     EXPECT_NEAR(Ratio(Income(), plain), 4, 0.001);
@@ -163,10 +173,12 @@ TEST_F(Offer, TheMonthOfferRunsOutOnlyIfTheGameIsRunningThen) {
 TEST_F(Offer, TheDailyDeliveryPaysThroughItsLastDayAndCanThenBeTakenAgain) {
     StartAs();
     Press("shopButton");
+    EXPECT_THAT(TextsOf("dailyDeliveryOfferButton/perkText"),
+                testing::ElementsAre("3200 uranium now", "200 more each day", "For the next 29 days"));
     Press("dailyDeliveryTakeButton");
     EXPECT_EQ(TextOf("successPurchasePopup/amount"), "3200");
-    EXPECT_EQ(TextOf("titleText"), "Daily delivery");
-    EXPECT_EQ(TextOf("closeButton"), "OK");
+    EXPECT_EQ(Wording(),
+              Texts({"Daily delivery", "You've successfully received:", "Comeback tomorrow to receive more!", "OK"}));
     Wait(0.5);
     Shot("success-daily");
 
@@ -182,7 +194,8 @@ TEST_F(Offer, TheDailyDeliveryPaysThroughItsLastDayAndCanThenBeTakenAgain) {
     EXPECT_EQ(Uranium(), 2 * 3200 + 29 * 200);
     CloseTopPopup();
     Press("x2ForeverTakeButton");
-    EXPECT_EQ(TextOf("titleText"), "Congratulations!");
+    EXPECT_EQ(Wording(),
+              Texts({"Congratulations!", "You've successfully purchased:", "Thank you for your purchase!", "Close"}));
 }
 
 TEST_F(Offer, InstantCashComesUpByItselfAndItsHeadlineKeepsTheAmountOfTheShow) {
