@@ -119,17 +119,38 @@ TEST_F(WorldMinions, ANearTapCostsAJobAndTheNextUseOfTheViewStartsClean) {
     EXPECT_EQ(CountJobs(), 3);
 }
 
-TEST_F(WorldMinions, TapsFindUraniumFiveTimesADay) {
+TEST_F(WorldMinions, OneTapInThirtyFindsOneToFiveUraniumUpToFiveTimesADay) {
+    constexpr int Days = 20;
     StartWith(0, 1);
     WaitUntil("work", [&] { return Minions().at(0)->CurrentActivity() == Activity::Working; });
-    for (const std::size_t finds : {5, 10}) {
-        for (int tap = 0; tap < 2000; ++tap) site->Tap(Minions().at(0)->Position() - Vec2{0, 100});
-        EXPECT_EQ(Reported("got_uranium").size(), finds);
-        driver.clock.Advance(std::chrono::hours(24));
+    /// Whether it found uranium.
+    const auto tap = [&] {
+        const int before = State().receivedUraniumCount;
+        site->Tap(Minions().at(0)->Position() - Vec2{0, 100});
+        return State().receivedUraniumCount != before && State().receivedUraniumCount > 0;
+    };
+    int taps = 0;
+    for (int day = 0; day < Days; ++day) {
+        for (int finds = 0; finds < 5 && taps < 100'000; ++taps) finds += tap();
+        // The day counts from the first find.
+        for (const auto later : {std::chrono::hours(0), std::chrono::hours(23)}) {
+            driver.clock.Advance(later);
+            for (int more = 0; more < 100; ++more) EXPECT_FALSE(tap());
+        }
+        ASSERT_EQ(Reported("got_uranium").size(), 5 * (day + 1)) << "day " << day;
+        driver.clock.Advance(std::chrono::hours(1));
     }
+    EXPECT_NEAR(5.0 * Days / taps, 0.03, 0.01);
+
     Wait(4);
     int found = 0;
-    for (const auto& event : Reported("got_uranium")) found += std::stoi(event.at("amount").get<std::string>());
+    std::set<int> amounts;
+    for (const auto& event : Reported("got_uranium")) {
+        const int amount = std::stoi(event.at("amount").get<std::string>());
+        amounts.insert(amount);
+        found += amount;
+    }
+    EXPECT_EQ(amounts, (std::set<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(Uranium(), found);
 }
 
