@@ -259,6 +259,28 @@ TEST_F(DeliveryArea, EveryPopupCallsTheShopAndTheLiftAsTheirSignsDo) {
     }
 }
 
+TEST_F(DeliveryArea, EachManagerIsOfferedWithHisOwnTitleWordsAndPrice) {
+    StartAs({.lines = 1, .cash = 1e9, .adjust = [](GameState& state) {
+                 state.catwalkStates.front().is_auto = false;
+                 state.porterState.is_auto = state.deliveryManStates.front().is_auto = false;
+             }});
+    const SettingsSO::GameSettings& settings = Player().CurrentGameSettings();
+    const auto offers = std::to_array<std::array<std::string, 4>>({
+        {"managerPresenter", "Conveyer Manager", "Hire a manager to run this line automatically.", "300"},
+        {"warehouseManagerPresenter", "Lift Manager", "Hire a manager to run the Lift automatically.",
+         Utils::LNToString(settings.warehouseManagerPrice)},
+        {"shopManagerPresenter", "Shop Manager", "Hire a manager to run the Shop automatically.",
+         Utils::LNToString(settings.shopManagerPrice)},
+    });
+    for (const auto& [figure, title, description, price] : offers) {
+        Press(figure);
+        EXPECT_EQ(TextOf("titleText"), title);
+        EXPECT_EQ(TextOf("descriptionText"), description);
+        EXPECT_EQ(TextOf("priceText"), price);
+        Press("cancelButton");
+    }
+}
+
 TEST_F(DeliveryArea, OneAlligatorWakesAtOnceAndAnswersTapsOnlyWhileAwake) {
     StartFresh();
     std::vector<Rig*> awake;

@@ -38,6 +38,22 @@ protected:
         Main().hub.ShowUpgradeShop();
         Wait(0.35);
     }
+
+    float BarValue() {
+        float value = -1;
+        driver.Game().Project().stage.Walk([&](Node& node, const Stage::Sight&) {
+            const auto* bar = dynamic_cast<ProgressBarHelper*>(&node);
+            if (bar && bar->name == "progressBar") value = bar->Value();
+            return true;
+        });
+        return value;
+    }
+
+    void ExpectTexts(const std::vector<std::pair<std::string, std::string>>& texts) {
+        for (const auto& [name, text] : texts) EXPECT_EQ(TextOf(name), text) << name;
+    }
+
+    static std::string Plus(LargeNumber gain, int precision = -1) { return "+" + Utils::LNToString(gain, precision); }
 };
 
 TEST_F(Upgrades, ALineSellsTheSelectedLevelsAndCelebratesOnlyAMilestone) {
@@ -71,6 +87,47 @@ TEST_F(Upgrades, ALineSellsTheSelectedLevelsAndCelebratesOnlyAMilestone) {
     EXPECT_EQ(State().lineUpgradeCounter, 50);
     Press("buttonX50");
     EXPECT_EQ(TextOf("periodDeltaText"), "+1");
+}
+
+TEST_F(Upgrades, EachFigureIsTheLevelsAndItsGainThatOfTheSelectedLevels) {
+    StartWith(1e9, 14, 9);
+    OpenLine();
+    Press("buttonX10");
+    const MinerGenerator& line = Line();
+    ExpectTexts(
+        {{"titleText", "Conveyer 2"},
+         {"levelText", "14"},
+         {"progressText", "14 / 25"},
+         {"collectionPriceText", Utils::LNToString(line.CalculatePurePPPForLevel(14))},
+         {"collectionPriceDeltaText", Plus(line.CalculatePurePPPForLevel(24) - line.CalculatePurePPPForLevel(14))},
+         {"apsText", Utils::LNToString(line.GetPureAPS(14), 2)},
+         {"apsDeltaText", Plus(line.GetPureAPS(24) - line.GetPureAPS(14), 2)},
+         {"periodText", "1"},
+         {"periodDeltaText", "+0"}});
+    // From level 1, since no boost has been reached.
+    EXPECT_NEAR(BarValue(), 13.0 / 24, 1e-6);
+    Press("cancelButton");
+
+    OpenElevator();
+    Press("buttonX10");
+    const Porter& elevator = Main().delivery.GetElevator();
+    LargeNumber capacity = elevator.Capacity().Get();
+    LargeNumber gain = elevator.CalculateCapacityForLevel(19) - capacity;
+    ExpectTexts({{"porterCapacityText", Utils::LNToString(capacity)},
+                 {"porterCapacityDeltaText", Plus(gain)},
+                 {"movementSpeedText", "0.54"},
+                 {"movementSpeedDeltaText", "+0.05"},
+                 {"loadingSpeedText", Utils::LNToString(capacity * 0.25)},
+                 {"loadignSpeedDeltaText", Plus(gain * 0.25)}});
+    Press("cancelButton");
+
+    OpenShop();
+    capacity = Main().delivery.TotalDeliveryCapacity().Get();
+    gain = Main().delivery.CalculateDeliveryCapacityForLevel(1) - capacity;
+    ExpectTexts({{"transporterCapacityText", Utils::LNToString(capacity)},
+                 {"transporterCapacityDeltaText", Plus(gain)},
+                 {"apsText", Utils::LNToString(Main().delivery.ShopDeliveryAmountPerSecond().Get(), 2)},
+                 {"apsDeltaText", Plus(gain * 0.2, 2)}});
 }
 
 TEST_F(Upgrades, MaxFollowsTheCashAndTheDiscount) {
@@ -235,16 +292,6 @@ protected:
         EXPECT_FALSE(IsVisible("apsDeltaText"));
         EXPECT_EQ(BarValue(), 1);
         Press("cancelButton");
-    }
-
-    float BarValue() {
-        float value = -1;
-        driver.Game().Project().stage.Walk([&](Node& node, const Stage::Sight&) {
-            const auto* bar = dynamic_cast<ProgressBarHelper*>(&node);
-            if (bar && bar->name == "progressBar") value = bar->Value();
-            return true;
-        });
-        return value;
     }
 };
 
