@@ -44,8 +44,9 @@ UpgradeLayout::Summary AddSummary(Node& body, std::string_view employeeIcon) {
         .progressText = bar.AddLabel("progressText"),
         .star = bar.Add<Image>({.at = {-2, -4}, .anchor = Anchors::Right, .scale = 1.1F}, "icons/star"),
         .sparks = well.Add<Particles>({.at = {650, 80}, .anchor = Anchors::TopLeft}, "level-up"),
-        .levelsGainedText = well.Add<Label>({.at = {820, 84}, .anchor = Anchors::TopLeft, .visible = false}, "",
-                                            Theme::Title.Colored(Theme::LightGreen)),
+        .levelsGainedText =
+            well.Add<Label>({.name = "levelsGainedText", .at = {820, 84}, .anchor = Anchors::TopLeft, .visible = false},
+                            "", Theme::Title.Colored(Theme::LightGreen)),
     };
 }
 

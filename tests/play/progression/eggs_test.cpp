@@ -1,3 +1,5 @@
+#include <array>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -147,6 +149,26 @@ TEST_F(Eggs, GoFromAnAdOverTheTimerAndARestartToCardsAndAWorkerLevel) {
     EXPECT_EQ(TextOf("cardsProgress"), fmt::format("{}/5", granted - 2));
     EXPECT_GT(Main().controller.CalculateIdleCashValue(), income);
     EXPECT_EQ(Reported("workers_upgrade").size(), 1);
+}
+
+TEST_F(Eggs, EachRaritysEggTakesItsOwnHoursToHatch) {
+    struct Case {
+        RarityType rarity;
+        const char* waiting;
+        const char* started;
+    };
+    const auto cases =
+        std::to_array<Case>({{Rare, "4h", "3h 59m 5"}, {Epic, "8h", "7h 59m 5"}, {Legendary, "24h", "23h 59m 5"}});
+    OpenWorkers({.adjust = [&](GameState& state) {
+        for (int slot = 0; const Case& c : cases) SetEgg(state, slot++, c.rarity, EggState::Activate);
+    }});
+    for (int slot = 0; const Case& c : cases) {
+        const std::string name = fmt::format("eggSlot{}", slot++);
+        EXPECT_EQ(TextIn(name, "timeToOpenText"), c.waiting) << name;
+        driver.Tap(name);
+        Wait(1);
+        EXPECT_THAT(TextIn(name, "timeToOpenText"), testing::StartsWith(c.started)) << name;
+    }
 }
 
 TEST_F(Eggs, AnAdOpensAHatchingEggInFullViewButNotOneThatGotReadyMeanwhile) {

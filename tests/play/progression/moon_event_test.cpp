@@ -127,7 +127,8 @@ TEST_F(MoonEvent, IsViewedOnMondayAnnouncedAtMidnightAndJoinedThroughThePopup) {
     EXPECT_EQ(TextOf("timeLeftTitle"), "Starts in:");
     EXPECT_EQ(TextOf("description"), "Moon Event will be back very soon.");
     EXPECT_FALSE(IsVisible("joinButton"));
-    EXPECT_THAT(TextsOf("taskRow/title"), testing::IsSupersetOf({"25", "Rare egg", "2 Rare eggs", "Black Hole egg"}));
+    EXPECT_THAT(TextsOf("taskRow/title"), testing::IsSupersetOf({"Join Event", "Build Line 5", "25", "Rare egg",
+                                                                 "2 Rare eggs", "Black Hole egg"}));
     Shot("event-view");
 
     PassMidnightInto(20);

@@ -96,6 +96,9 @@ TEST_F(Shop, BoostersAddUpAndBlockTheirSlotForAnHourOverARestart) {
     StartAs({.uranium = 1000});
     const LargeNumber plain = Income();
     Press("shopButton");
+    ScrollTo("boosterSlot2/slotButton");
+    EXPECT_EQ((std::array{TextOf("boosterSlot0/amount"), TextOf("boosterSlot1/amount"), TextOf("boosterSlot2/amount")}),
+              (std::array<std::string, 3>{"3X", "5X", "10X"}));
     PressInShop("boosterSlot1/slotButton");
     EXPECT_EQ(TextOf("successPurchasePopup/amount"), "1 hour");
     EXPECT_TRUE(IsVisible("durationIcon"));

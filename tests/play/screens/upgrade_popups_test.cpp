@@ -71,6 +71,7 @@ TEST_F(Upgrades, ALineSellsTheSelectedLevelsAndCelebratesOnlyAMilestone) {
     const LargeNumber left = State().Money() - Line().GetPriceForLevel(14, 10, false);
     Press("upgradeButton");
     Shot("line-bought");
+    EXPECT_EQ(TextOf("levelsGainedText"), "+10");
     EXPECT_EQ(State().Money(), left);
     EXPECT_EQ(TimesHeard("upgraded"), 1);
     EXPECT_EQ(TimesHeard("milestone_reached"), 0);
