@@ -39,7 +39,8 @@ Node& AddHourMarks(Node& card, int ads) {
     Node& marks = card.Add({.name = "progressTexts", .at = {0, 252}, .size = {BarWidth, 40}, .anchor = Anchors::Top});
     for (int i = 0; i <= ads; ++i) {
         const Anchor place{{static_cast<float>(i) / static_cast<float>(ads), 0.5F}};
-        marks.Add<Label>({.anchor = place}, fmt::format("{}h", i * HoursPerAd), Theme::Note.Sized(32));
+        marks.Add<Label>({.name = "hourMark", .anchor = place}, fmt::format("{}h", i * HoursPerAd),
+                         Theme::Note.Sized(32));
     }
     return marks;
 }

@@ -48,6 +48,7 @@ TEST_F(QuestPanel, ACoinQuestNamesItsTargetInTheLocationsCashAndCountsTheRounded
     DismissPopups(driver);
     Show(QuestType::collect_coins_300x, 300, 12);
     EXPECT_EQ(TextOf("currentQuestField"), "Collect 300 Moon Cash");
+    EXPECT_EQ(TextOf("cashText"), "MOON CASH");
     EXPECT_EQ(TextOf("currentAmountField"), "12/300");
 }
 

@@ -73,6 +73,7 @@ TEST_F(AdBoosters, TheTimeBoosterDoublesTheIncomeOverACrashUntilItEnds) {
     Press("profitBadge");
     EXPECT_EQ(TextOf("remainingTimeText"), "0s");
     EXPECT_EQ(TextOf("reachableText"), "+2h");
+    EXPECT_THAT(TextsOf("hourMark"), testing::ElementsAre("0h", "2h", "4h", "6h", "8h"));
     Shot("time-booster");
     WatchAd("watchAdButton");
     EXPECT_EQ(TextOf("remainingTimeText"), "2h 0m");
