@@ -36,9 +36,13 @@ Showcase& AddPitch(Node& body, const AssetsProvider& art, const Pitch& pitch) {
 }
 
 Node& AddHourMarks(Node& card, int ads) {
-    Node& marks = card.Add({.name = "progressTexts", .at = {0, 252}, .size = {BarWidth, 40}, .anchor = Anchors::Top});
+    // Each mark is centred on its hour, so the row reaches past both ends of the bar by half a mark.
+    constexpr float MarkRoom = 64;
+    Node& marks =
+        card.Add({.name = "progressTexts", .at = {0, 252}, .size = {BarWidth + MarkRoom, 40}, .anchor = Anchors::Top});
     for (int i = 0; i <= ads; ++i) {
-        const Anchor place{{static_cast<float>(i) / static_cast<float>(ads), 0.5F}};
+        const float along = MarkRoom / 2 + BarWidth * static_cast<float>(i) / static_cast<float>(ads);
+        const Anchor place{{along / (BarWidth + MarkRoom), 0.5F}};
         marks.Add<Label>({.name = "hourMark", .anchor = place}, fmt::format("{}h", i * HoursPerAd),
                          Theme::Note.Sized(32));
     }

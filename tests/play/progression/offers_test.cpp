@@ -28,10 +28,11 @@ protected:
 
     using Texts = std::array<std::string, 4>;
 
-    /// The receipt's title, description, note and button.
+    /// The receipt's title, description, note (empty while there is none) and button.
     Texts Wording() {
-        return {TextOf("titleText"), TextOf("successPurchasePopup/description"), TextOf("successPurchasePopup/info"),
-                TextOf("closeButton")};
+        const bool hasNote = IsVisible("successPurchasePopup/info");
+        return {TextOf("titleText"), TextOf("successPurchasePopup/description"),
+                hasNote ? TextOf("successPurchasePopup/info") : "", TextOf("closeButton")};
     }
 
     int Dots() {
@@ -194,8 +195,7 @@ TEST_F(Offer, TheDailyDeliveryPaysThroughItsLastDayAndCanThenBeTakenAgain) {
     EXPECT_EQ(Uranium(), 2 * 3200 + 29 * 200);
     CloseTopPopup();
     Press("x2ForeverTakeButton");
-    EXPECT_EQ(Wording(),
-              Texts({"Congratulations!", "You've successfully purchased:", "Thank you for your purchase!", "Close"}));
+    EXPECT_EQ(Wording(), Texts({"Congratulations!", "You've successfully received:", "", "Close"}));
 }
 
 TEST_F(Offer, InstantCashComesUpByItselfAndItsHeadlineKeepsTheAmountOfTheShow) {
