@@ -94,6 +94,17 @@ TEST_F(Rocket, EachStageFillsInAsItIsBuiltAndTheScaffoldRisesEveryOtherStage) {
     }
 }
 
+TEST_F(Rocket, TheFirstStageAsksForARatingThreeSecondsAfterItsShow) {
+    StartAs({.lines = 3, .rocketStages = 0});
+    Game().prefs.SaveCanShowRateUsPopup(true);
+    State().IncrementMoney(Milestone(0));
+    WaitUntil("the stage's show", [&] { return TimesHeard("rocket_stage_build") == 1; });
+    Wait(2.9);
+    EXPECT_FALSE(Main().hub.rateUsPopup.IsOpen());
+    Wait(0.2);
+    EXPECT_TRUE(Main().hub.rateUsPopup.IsOpen());
+}
+
 TEST_F(Rocket, ALaterStageAlsoCountsAsTheFirst) {
     StartAs({.rocketStages = 3, .adjust = [](GameState& state) { state.isFirstRocketStageBuilt = false; }});
     State().IncrementMoney(Milestone(3));
