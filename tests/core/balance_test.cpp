@@ -21,25 +21,30 @@ json ShippedJson() {
 }
 
 TEST(Balance, GeneratesThirtyLinesFromTheFirst) {
-    SettingsSO::GameSettings game{.baseMinerSettings = {.initialRevenue = 1, .rigBaseCost = 10}};
-    game.GenerateMinerSettings();
-    const auto lines = std::to_array<std::tuple<int, double, double>>({{0, 10, 1},
-                                                                       {1, 1300, 50},
-                                                                       {2, 48e3, 500},
-                                                                       {4, 27.2e6, 5e4},
-                                                                       {5, 5.44e9, 15e6},
-                                                                       {10, 1.7408e18, 1.5e15},
-                                                                       {15, 5.57056e27, 3e23}});
-    for (const auto& [id, cost, revenue] : lines) {
-        EXPECT_NEAR(game.GetMinerSettings(id).rigBaseCost.Standard() / cost, 1, 1e-9) << id;
-        EXPECT_NEAR(game.GetMinerSettings(id).initialRevenue.Standard() / revenue, 1, 1e-9) << id;
+    // A line, its price on the Earth and on the Moon, and its revenue on both, from a first line of cost 10 and
+    // revenue 1.
+    const auto lines =
+        std::to_array<std::tuple<int, double, double, double>>({{0, 10, 10, 1},
+                                                                {1, 1300, 1200, 50},
+                                                                {2, 48e3, 36e3, 500},
+                                                                {3, 1.36e6, 720e3, 5000},
+                                                                {4, 27.2e6, 14.4e6, 5e4},
+                                                                {5, 5.44e9, 2.88e9, 15e6},
+                                                                {6, 108.8e9, 57.6e9, 150e6},
+                                                                {10, 1.7408e18, 9.216e17, 1.5e15},
+                                                                {15, 5.57056e27, 2.94912e27, 3e23},
+                                                                {29, 9.126805504e54, 4.831838208e54, 9.6e44}});
+    for (const LocationType location : {LocationType::Earth, LocationType::Moon}) {
+        SettingsSO::GameSettings game{.locationType = location,
+                                      .baseMinerSettings = {.initialRevenue = 1, .rigBaseCost = 10}};
+        game.GenerateMinerSettings();
+        ASSERT_EQ(game.minerSettings.size(), 30);
+        for (const auto& [id, earthCost, moonCost, revenue] : lines) {
+            const double cost = location == LocationType::Earth ? earthCost : moonCost;
+            EXPECT_NEAR(game.GetMinerSettings(id).rigBaseCost.Standard() / cost, 1, 1e-9) << NameOf(location) << id;
+            EXPECT_NEAR(game.GetMinerSettings(id).initialRevenue.Standard() / revenue, 1, 1e-9) << id;
+        }
     }
-
-    game.locationType = LocationType::Moon;
-    game.GenerateMinerSettings();
-    ASSERT_EQ(game.minerSettings.size(), 30);
-    EXPECT_NEAR(game.GetMinerSettings(5).rigBaseCost.Standard(), 2.88e9, 1);
-    EXPECT_NEAR(game.GetMinerSettings(29).initialRevenue.Standard() / 9.6e44, 1, 1e-9);
 }
 
 TEST(Balance, TheCapacityTableCoversEveryLevelOnce) {

@@ -38,6 +38,26 @@ struct DeliveryTest : testing::Test {
     GameFixture game{machine, balance};
 };
 
+TEST_F(DeliveryTest, EachCarrierReportsHowItStarts) {
+    // The elevator at home without a manager, a managed delivery man, and one who waits two seconds to start.
+    game.State().deliveryManStates[0].is_auto = true;
+    game.State().CreateNewDeliveryManState().startTimeDelay = 2;
+    Start();
+    const auto starts = [this] {
+        std::vector<std::string_view> names;
+        for (const auto& event : game.reporter.events) {
+            if (NameOf(event.name).starts_with("start_porter")) names.push_back(NameOf(event.name));
+        }
+        return names;
+    };
+    EXPECT_THAT(starts(), ElementsAre("start_porter_in_idle_state", "start_porter_in_movement_state"));
+    game.Play(1.9);
+    EXPECT_EQ(starts().size(), 2);
+    game.Play(0.2);
+    EXPECT_THAT(starts(), ElementsAre("start_porter_in_idle_state", "start_porter_in_movement_state",
+                                      "start_porter_in_delay_movement_state"));
+}
+
 TEST_F(DeliveryTest, TheElevatorVisitsOpenLinesUntilItIsFull) {
     Start(4);
     for (const int id : {0, 2, 3}) Line(id).IncrementMoney(300);

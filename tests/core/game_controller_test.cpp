@@ -101,11 +101,11 @@ TEST_F(GameTest, ASaveWithEveryManagerButNoRecordOfTheTutorialIsNotHeldInIt) {
 
 TEST_F(GameTest, TimeAwayIsPaidUpToThreeHoursAndWelcomedAfterThreeMinutes) {
     StartAutomated();
-    for (const int seconds : {180, 181, 5 * Hour}) {
+    for (const int seconds : {40, 180, 181, 5 * Hour}) {
         game->Away(seconds);
         game->Tick(0);
     }
-    EXPECT_NEAR(SecondsPaid(), 180 + 181 + 3 * Hour, Cycle);
+    EXPECT_NEAR(SecondsPaid(), 40 + 180 + 181 + 3 * Hour, Cycle);
     EXPECT_THAT(welcomes, ElementsAre(181, 5 * Hour));
 
     game->DeliveryMan().State().is_auto = false;
@@ -209,13 +209,18 @@ TEST_F(GameTest, AClockSetBackPaysNothingThenOrWhenItIsPutRight) {
 
 TEST_F(GameTest, AClockThatWasOnceFarAheadStillEarnsWhileAway) {
     StartAutomated();
-    game->Away(365 * Day);
-    game->Quit();
-    Relaunch(-365 * 24h);
-    Start();
-    EXPECT_NEAR(SecondsPaid(), 3 * Hour, Cycle);
-    game->Away(Hour);
-    EXPECT_NEAR(SecondsPaid(), 4 * Hour, 2 * Cycle);
+    int rounds = 0;
+    // Further ahead than one absence pays for, by hours and by a year.
+    for (const std::chrono::hours ahead : {10h, 365 * 24h}) {
+        game->Away(static_cast<double>(std::chrono::seconds(ahead).count()));
+        game->Quit();
+        Relaunch(-ahead);
+        Start();
+        EXPECT_NEAR(SecondsPaid(), (4 * rounds + 3) * Hour, (2 * rounds + 1) * Cycle) << ahead.count();
+        game->Away(Hour);
+        ++rounds;
+        EXPECT_NEAR(SecondsPaid(), 4 * rounds * Hour, 2 * rounds * Cycle) << ahead.count();
+    }
 }
 
 TEST_F(GameTest, AManualCycleThatWasRunningAtTheQuitIsPaidAtTheNextStart) {

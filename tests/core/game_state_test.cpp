@@ -1,5 +1,7 @@
 #include "core/state/game_state.hpp"
 
+#include <array>
+
 #include <gmock/gmock.h>
 
 #include "core/save/save_repair.hpp"
@@ -155,6 +157,24 @@ TEST(RarityData, ADrawOnABorderFallsIntoTheLowerBand) {
     for (const auto& [draw, rarity] :
          {std::pair{0.0f, None}, {0.74f, Common}, {0.7401f, Rare}, {1.5f, None}, {9, None}}) {
         EXPECT_EQ(MinionForDraw(weights, draw), rarity) << draw;
+    }
+}
+
+TEST(RarityData, EachEggHasItsCardsAndItsHatchingTime) {
+    struct Row {
+        RarityType egg;
+        std::array<RarityType, 4> cards;  ///< By band of the draw, from the likeliest.
+        int hours;
+    };
+    for (const auto& [egg, cards, hours] :
+         {Row{Common, {Common, Rare, Epic, Epic}, 1}, Row{Rare, {Rare, Common, Epic, Legendary}, 4},
+          Row{Epic, {Epic, Rare, Legendary, Common}, 8}, Row{Legendary, {Legendary, Epic, Rare, Rare}, 24}}) {
+        // Just inside each band: above 0.26, above 0.06, above 0.01, and 0.01 or less.
+        for (int band = 0; band < 4; ++band) {
+            const float draw = std::array{0.261f, 0.061f, 0.011f, 0.01f}[band];
+            EXPECT_EQ(RarityData::CardForDraw(egg, draw), cards[band]) << NameOf(egg) << ' ' << draw;
+        }
+        EXPECT_EQ(RarityData::GetEggOpenTime(egg), hours) << NameOf(egg);
     }
 }
 

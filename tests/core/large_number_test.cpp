@@ -103,6 +103,24 @@ TEST(LargeNumber, NamesItsMagnitude) {
                                                                            {{1, 1001}, "1 Humongous!"},
                                                                            {{1, -1001}, "1 Humongouth!"}});
     for (const auto& [number, text] : cases) EXPECT_EQ(number.ToString(), text);
+
+    const auto names = std::to_array<std::pair<int, const char*>>({{1, "K"},
+                                                                   {2, "M"},
+                                                                   {3, "B"},
+                                                                   {4, "T"},
+                                                                   {5, "aa"},
+                                                                   {6, "ab"},
+                                                                   {30, "az"},
+                                                                   {-2, "Millionth"},
+                                                                   {-3, "Billionth"},
+                                                                   {-4, "Trillionth"},
+                                                                   {-5, "Quadrillionth"},
+                                                                   {-6, "Quintillionth"},
+                                                                   {-7, "Sextillionth"},
+                                                                   {-8, "Septillionth"},
+                                                                   {-9, "Octillionth"},
+                                                                   {-10, "Nonillionth"}});
+    for (const auto& [magnitude, name] : names) EXPECT_EQ(LargeNumber::GetLargeNumberName(magnitude), name);
 }
 
 TEST(LargeNumber, AppendsCutDecimals) {

@@ -1,3 +1,5 @@
+#include <array>
+
 #include <gmock/gmock.h>
 
 #include "core/time/dates.hpp"
@@ -153,6 +155,27 @@ TEST_F(MinerSystemTest, AMilestoneShortensTheCycleAndOnlyOpenManagedLinesAreIdle
     EXPECT_LT(period, settings.basePeriod);
     EXPECT_EQ(game.Line(0).MiningPeriod().Get(), period);
     EXPECT_EQ(game.mining.IdleAmountPerSecondSum().Get(), game.Line(0).CalculatePurePPPForLevel(50) / period);
+}
+
+TEST_F(MinerSystemTest, AHandRunLineIsPaidATenthOfItsRollNumberAfterItsCycle) {
+    // A level, and the seconds from the tap to the pay: the shipped cycle of 5 s, shortened by the milestone's roll
+    // number r, then paid 1 + r / 10 cycles after the tap (1.1 below the first milestone).
+    const auto cases = std::to_array<std::pair<int, double>>({{1, 5.5}, {50, 3}, {100, 5 / 3.0 * 1.3}, {160, 1.75}});
+    game.SkipTutorial(std::ssize(cases));
+    game.controller.Start();
+    for (int id = 0; id < std::ssize(cases); ++id) {
+        game.Line(id).IncrementMinerCount(cases[id].first - 1);
+        game.Line(id).Activate();
+    }
+    constexpr double Frame = 1.0 / 120;
+    std::array<double, cases.size()> paidAt{};
+    for (double time = Frame; time < 7; time += Frame) {
+        game.Play(Frame, Frame);
+        for (int id = 0; id < std::ssize(cases); ++id) {
+            if (paidAt[id] == 0 && !game.State().catwalkStates[id].Money().IsZero()) paidAt[id] = time;
+        }
+    }
+    for (int id = 0; id < std::ssize(cases); ++id) EXPECT_NEAR(paidAt[id], cases[id].second, 0.02) << cases[id].first;
 }
 
 }  // namespace

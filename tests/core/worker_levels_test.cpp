@@ -1,5 +1,7 @@
 #include "core/workers/worker_levels.hpp"
 
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include "core/state/game_state.hpp"
@@ -8,27 +10,33 @@ namespace lw {
 namespace {
 
 TEST(WorkerLevels, TakeExactlyTheLocationsPriceAndLeaveTheSurplusCards) {
-    struct Case {
-        LocationType location;
-        int level;
-        double price;
-    };
-    using enum LocationType;
-    for (const auto& [location, level, price] :
-         {Case{Earth, 1, 3522}, {Moon, 2, 21023}, {Earth, 9, 9.36724251776257e43}}) {
-        GameState state;
-        state.locationType = location;
-        WorkerSlotData worker{.level = Property(level)};
-        state.ApplyWorkerLevel(worker);
-        worker.currentCardsAmount.Set(worker.maxCardsAmount + 2);
+    // The price of leaving each level from 1, on the Earth and on the Moon.
+    const auto prices = std::to_array<std::array<double, 2>>({{3522, 3416},
+                                                              {21673, 21023},
+                                                              {2886333, 2799743},
+                                                              {584607468, 567069244},
+                                                              {633514233479, 614508806475},
+                                                              {1.40021607635249e19, 1.35821e19},
+                                                              {5.37522158622474e24, 5.21396e24},
+                                                              {2.93668017510724e31, 2.84858e31},
+                                                              {9.36724251776257e43, 9.08623e43}});
+    for (int level = 1; level <= std::ssize(prices); ++level) {
+        for (const LocationType location : {LocationType::Earth, LocationType::Moon}) {
+            const double price = prices[level - 1][IndexOf(location)];
+            GameState state;
+            state.locationType = location;
+            WorkerSlotData worker{.level = Property(level)};
+            state.ApplyWorkerLevel(worker);
+            worker.currentCardsAmount.Set(worker.maxCardsAmount + 2);
 
-        state.playerMoney.Set(price * 0.999);
-        EXPECT_FALSE(TryUpgradeWorker(state, worker));
-        state.playerMoney.Set(price);
-        EXPECT_TRUE(TryUpgradeWorker(state, worker));
-        EXPECT_TRUE(state.Money().IsZero());
-        EXPECT_EQ(worker.level.Get(), level + 1);
-        EXPECT_EQ(worker.currentCardsAmount.Get(), 2);
+            state.playerMoney.Set(price * 0.999);
+            EXPECT_FALSE(TryUpgradeWorker(state, worker)) << NameOf(location) << ' ' << level;
+            state.playerMoney.Set(price);
+            EXPECT_TRUE(TryUpgradeWorker(state, worker)) << NameOf(location) << ' ' << level;
+            EXPECT_TRUE(state.Money().IsZero());
+            EXPECT_EQ(worker.level.Get(), level + 1);
+            EXPECT_EQ(worker.currentCardsAmount.Get(), 2);
+        }
     }
 }
 

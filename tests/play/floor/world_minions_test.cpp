@@ -154,5 +154,20 @@ TEST_F(WorldMinions, OneTapInThirtyFindsOneToFiveUraniumUpToFiveTimesADay) {
     EXPECT_EQ(Uranium(), found);
 }
 
+TEST_F(WorldMinions, AboutThreeTapsInAHundredFindOneToFiveUranium) {
+    StartWith(0, 1);
+    WaitUntil("work", [&] { return Minions().at(0)->CurrentActivity() == Activity::Working; });
+    constexpr int Taps = 4000;
+    for (int tap = 0; tap < Taps; ++tap) {
+        State().receivedUraniumCount = 0;
+        site->Tap(Minions().at(0)->Position() - Vec2{0, 100});
+    }
+    const auto finds = Reported("got_uranium");
+    EXPECT_NEAR(static_cast<double>(finds.size()) / Taps, 0.03, 0.015);
+    std::set<int> amounts;
+    for (const auto& event : finds) amounts.insert(std::stoi(event.at("amount").get<std::string>()));
+    EXPECT_EQ(amounts, (std::set<int>{1, 2, 3, 4, 5}));
+}
+
 }  // namespace
 }  // namespace lw
