@@ -100,11 +100,19 @@ TEST_P(Opening, GoesOnFromAnOldSaveThatHasBothCarriersManagersButNoRecordOfTheTu
 TEST_P(Opening, LeadsToTheFirstRocketStageByTapsAlone) {
     StartFresh();
     int shots = 0;
+    std::vector<std::string> quests;
     PlayToFirstRocketStage([&] {
         Wait(0.6);
         Shot(fmt::format("opening-{}-{:02}-{}", GetParam(), ++shots, NameOf(State().tutorialStep.Get())));
+        const std::string quest = driver.Find("questPanel") ? TextOf("currentQuestField") : "";
+        if (!quest.empty() && (quests.empty() || quests.back() != quest)) quests.push_back(quest);
     });
     RecordProperty("seconds", static_cast<int>(Game().scheduler.Time()));
+    EXPECT_THAT(quests, testing::ElementsAre("Produce Minion", "Deliver Minion to the Warehouse",
+                                             "Deliver Minion to the Rocket", "Upgrade Conveyer", "Collect 60 Cash",
+                                             "Hire Warehouse Manager", "Collect 100 Cash", "Hire Elevator Manager",
+                                             "Collect 300 Cash", "Hire Conveyer Manager", "Collect 1300 Cash",
+                                             "Unlock Conveyer #2", "Build Rocket Stage #1"));
 
     for (int action = 1; action <= 9; ++action) {
         EXPECT_EQ(Reported(fmt::format("TutorialStep{}", action)).size(), 1) << action;
