@@ -1,10 +1,15 @@
 #include "core/workers/worker_levels.hpp"
 
 #include <array>
+#include <set>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/state/game_state.hpp"
+#include "core/workers/egg_opening.hpp"
+#include "engine/base/random.hpp"
+#include "support/player_fixture.hpp"
 
 namespace lw {
 namespace {
@@ -38,6 +43,30 @@ TEST(WorkerLevels, TakeExactlyTheLocationsPriceAndLeaveTheSurplusCards) {
             EXPECT_EQ(worker.currentCardsAmount.Get(), 2);
         }
     }
+}
+
+TEST(EggOpening, AnEggGivesTwoToFiveCardsAndABlackHoleTenToTwentyNineToEachOfThreeWorkers) {
+    TestMachine machine;
+    PlayerFixture game(machine);
+    Random random(7);
+    std::set<int> eggCards;
+    std::set<int> holeCards;
+    for (int round = 0; round < 200; ++round) {
+        game.player.AddEggToOpen(RarityType::Rare);
+        for (const CardGrant& grant : OpenWaitingEgg(game.player, RarityType::Rare, random))
+            eggCards.insert(grant.cards);
+        game.player.AddEggToOpen(RarityType::BlackHole);
+        std::vector<RarityType> workers;
+        for (const CardGrant& grant : OpenWaitingEgg(game.player, RarityType::BlackHole, random)) {
+            workers.push_back(grant.worker->type);
+            holeCards.insert(grant.cards);
+        }
+        ASSERT_EQ(workers, (std::vector{RarityType::Legendary, RarityType::Epic, RarityType::Rare}));
+    }
+    EXPECT_EQ(eggCards, (std::set{2, 3, 4, 5}));
+    EXPECT_EQ(holeCards.size(), 20);
+    EXPECT_EQ(*holeCards.begin(), 10);
+    EXPECT_EQ(*holeCards.rbegin(), 29);
 }
 
 }  // namespace
