@@ -377,8 +377,10 @@ TEST_F(GameTest, ARatingIsAskedAfterTheFirstStageThenEveryThreeDaysThenForANewVe
 }
 
 TEST(MinionStage, IsZeroBeforeTheFirstRocketStageAndAfterTheLast) {
-    for (const auto& [stages, expected] : {std::pair{-1, 0}, {0, 0}, {1, 1}, {5, 3}, {9, 4}, {10, 0}}) {
-        EXPECT_EQ(GameController::SelectCurrentMinionStage(stages), expected) << stages;
+    // By the stages built, from -1 to 10.
+    const std::array minionStages{0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 4, 0};
+    for (int stages = -1; stages <= 10; ++stages) {
+        EXPECT_EQ(GameController::SelectCurrentMinionStage(stages), minionStages.at(stages + 1)) << stages;
     }
 }
 
