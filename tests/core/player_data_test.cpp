@@ -185,6 +185,8 @@ TEST_F(Player, TheMoonOutlastsMondayAndItsRewardsArePaidOnce) {
     EXPECT_FALSE(Data().TryToCompleteEventBuildLineTask(3));
     EXPECT_TRUE(Data().TryToCompleteEventBuildLineTask(2));
     EXPECT_FALSE(Data().TryToCompleteEventBuildLineTask(2));
+    EXPECT_THAT(game->reporter.events.at(0).parameters,
+                ElementsAre(EventParameter(EventKeys::task_name, "Join Event")));
     EXPECT_THAT(game->reporter.events.at(1).parameters,
                 ElementsAre(EventParameter(EventKeys::task_name, "Build Line 3")));
 
