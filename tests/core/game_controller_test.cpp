@@ -277,6 +277,14 @@ TEST_F(GameTest, AnAdExtendsItsBoosterWhileOthersAddUpAndEachEndsOnTime) {
     EXPECT_DOUBLE_EQ(Boost(), 4);
     EXPECT_EQ(game->State().adsCounter, 0);
     EXPECT_EQ(game->State().finiteBoosters.size(), 1);
+
+    // The month offer's booster runs for seven days from its grant.
+    game->Away(7 * Day - 4 * Hour - 10);
+    game->Play(1.1);
+    EXPECT_DOUBLE_EQ(Boost(), 4);
+    game->Away(20);
+    game->Play(1.1);
+    EXPECT_DOUBLE_EQ(Boost(), 1);
 }
 
 TEST_F(GameTest, AGrantInTheFrameThatItsBoosterEndsIsNotLost) {
