@@ -128,6 +128,9 @@ TEST_F(SaveJson, TheRepairMendsOneValueAndKeepsTheRest) {
     };
     const Json sound = Saved();
     const auto asNew = [&](const char* path, const Json& stored) { return Case{path, stored, sound[InEarth(path)]}; };
+    // Without a single date, the delivery is dated from its days received, of which today is the last.
+    Json undated = sound[InEarth("dailyDeliveryRewards")];
+    for (Json& day : undated) day["date"] = "";
     const auto cases = std::to_array<Case>({
         asNew("deliveryManStates", Json::array()),
         asNew("deliveryManStates/0/isDeliveryMan", false),
@@ -151,6 +154,7 @@ TEST_F(SaveJson, TheRepairMendsOneValueAndKeepsTheRest) {
         asNew("eggSlots/1/eggState/value", 1),
         asNew("dailyDeliveryRewards/0/date", "13/45/2024 00:00:00"),
         asNew("dailyDeliveryRewards/29/date", 7),
+        asNew("dailyDeliveryRewards", undated),
         asNew("nextMinionUraniumBonusStartAt", ""),
         asNew("finiteBoosters/0/type", -1),
         {"catwalkStates/3/levelCount", 1e30, 800},
