@@ -173,6 +173,11 @@ TEST_F(SaveJson, TheRepairMendsOneValueAndKeepsTheRest) {
         json[InEarth(each.path)] = each.repaired;
         EXPECT_EQ(Json::diff(json, loaded), Json::array()) << each.path;
     }
+
+    // A finished tutorial that was left in the first phase, in which nothing is saved, goes on to the next.
+    Json finished = sound;
+    finished[InEarth("isTutorialFinished")] = true;
+    EXPECT_EQ(Loaded(finished).gameStates.front().tutorialPhase, 1);
 }
 
 TEST_F(SaveJson, TheRepairForgivesADebtOfUranium) {
