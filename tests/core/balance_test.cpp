@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <fstream>
 
@@ -59,6 +60,17 @@ TEST(Balance, TheCapacityTableCoversEveryLevelOnce) {
     ASSERT_EQ(bands.size(), 61);
     EXPECT_EQ(bands[10].capacityGrowth, 3.33f);
     EXPECT_EQ(bands[20].capacityGrowth, 6.66f);
+
+    const auto growths = std::to_array<std::pair<int, float>>(
+        {{1, 1.33f},   {9, 1.33f},   {10, 2.66f},   {11, 1.33f},   {20, 1.33f},   {21, 1.15f},
+         {39, 1.15f},  {40, 2.0f},   {41, 1.15f},   {79, 1.15f},   {80, 2.0f},    {81, 1.15f},
+         {199, 1.15f}, {200, 2.0f},  {201, 1.15f},  {249, 1.15f},  {250, 3.33f},  {251, 1.15f},
+         {450, 3.33f}, {500, 6.66f}, {1000, 6.66f}, {1450, 3.33f}, {1499, 1.15f}, {1500, 6.66f}});
+    for (const auto& [level, growth] : growths) {
+        const auto band = std::ranges::find_if(bands, [level](const auto& b) { return b.levelMax >= level; });
+        ASSERT_NE(band, bands.end()) << level;
+        EXPECT_EQ(band->capacityGrowth, growth) << level;
+    }
 }
 
 TEST(Balance, OnlyTheCashOfferShowsThePictureOfTheLocation) {

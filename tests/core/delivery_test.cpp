@@ -180,7 +180,11 @@ TEST_F(DeliveryTest, CapacityAndPricesFollowTheLevel) {
         game.State().playerMoney.Set(cash);
         EXPECT_EQ(elevator.GetLevelsAmountToUpgradeForPrice(100, false), levels) << cash;
     }
-    elevator.AddLevels(1400);
+    // 0.5 at the first level, and 0.01 faster for each further one.
+    EXPECT_FLOAT_EQ(elevator.MovementSpeed(), 0.5f);
+    elevator.AddLevels(10);
+    EXPECT_FLOAT_EQ(elevator.MovementSpeed(), 0.6f);
+    elevator.AddLevels(1390);
     EXPECT_GT(elevator.GetUpgradeCostPrice(1, false), 1e308) << "a price beyond a double is not free";
 }
 

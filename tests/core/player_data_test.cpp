@@ -181,7 +181,9 @@ TEST_F(Player, AKillAtAnyStepOfASwitchLeavesBothStatesWhole) {
 }
 
 TEST_F(Player, TheMoonOutlastsMondayAndItsRewardsArePaidOnce) {
+    EXPECT_EQ(Data().GetCurrentMinionTheme(), MinionTheme::Earth);
     Travel(Moon);
+    EXPECT_EQ(Data().GetCurrentMinionTheme(), MinionTheme::Moon);
     EXPECT_FALSE(Data().TryToCompleteEventBuildLineTask(3));
     EXPECT_TRUE(Data().TryToCompleteEventBuildLineTask(2));
     EXPECT_FALSE(Data().TryToCompleteEventBuildLineTask(2));
