@@ -82,6 +82,7 @@ TEST_F(Quests, ASaveWithoutAQuestGetsTheOneThatFitsIt) {
     EXPECT_EQ(chain.Current().targetAmount, 300);
     state.catwalkStates[0].is_auto = true;
     EXPECT_EQ(resumed(), collect_coins_1300x);
+    EXPECT_EQ(chain.Current().targetAmount, 1300);
     state.isTutorialFinished = true;
     EXPECT_EQ(resumed(), build_rocket_stage_1);
     state.buildRocketProgress.Set(Milestone(9));

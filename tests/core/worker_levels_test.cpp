@@ -25,6 +25,8 @@ TEST(WorkerLevels, TakeExactlyTheLocationsPriceAndLeaveTheSurplusCards) {
                                                               {5.37522158622474e24, 5.21396e24},
                                                               {2.93668017510724e31, 2.84858e31},
                                                               {9.36724251776257e43, 9.08623e43}});
+    // The cards that each level takes.
+    const std::array cards{3, 5, 7, 15, 40, 80, 160, 320, 600};
     for (int level = 1; level <= std::ssize(prices); ++level) {
         for (const LocationType location : {LocationType::Earth, LocationType::Moon}) {
             const double price = prices[level - 1][IndexOf(location)];
@@ -32,6 +34,7 @@ TEST(WorkerLevels, TakeExactlyTheLocationsPriceAndLeaveTheSurplusCards) {
             state.locationType = location;
             WorkerSlotData worker{.level = Property(level)};
             state.ApplyWorkerLevel(worker);
+            EXPECT_EQ(worker.maxCardsAmount, cards.at(level - 1)) << level;
             worker.currentCardsAmount.Set(worker.maxCardsAmount + 2);
 
             state.playerMoney.Set(price * 0.999);
