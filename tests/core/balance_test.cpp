@@ -67,7 +67,7 @@ TEST(Balance, TheCapacityTableCoversEveryLevelOnce) {
          {199, 1.15f}, {200, 2.0f},  {201, 1.15f},  {249, 1.15f},  {250, 3.33f},  {251, 1.15f},
          {450, 3.33f}, {500, 6.66f}, {1000, 6.66f}, {1450, 3.33f}, {1499, 1.15f}, {1500, 6.66f}});
     for (const auto& [level, growth] : growths) {
-        const auto band = std::ranges::find_if(bands, [level](const auto& b) { return b.levelMax >= level; });
+        const auto band = std::ranges::lower_bound(bands, level, {}, &SettingsSO::PorterMilestone::levelMax);
         ASSERT_NE(band, bands.end()) << level;
         EXPECT_EQ(band->capacityGrowth, growth) << level;
     }

@@ -169,10 +169,10 @@ TEST_F(MinerSystemTest, AHandRunLineIsPaidATenthOfItsRollNumberAfterItsCycle) {
     }
     constexpr double Frame = 1.0 / 120;
     std::array<double, cases.size()> paidAt{};
-    for (double time = Frame; time < 7; time += Frame) {
+    for (int frame = 1; frame < 7 / Frame; ++frame) {
         game.Play(Frame, Frame);
         for (int id = 0; id < std::ssize(cases); ++id) {
-            if (paidAt[id] == 0 && !game.State().catwalkStates[id].Money().IsZero()) paidAt[id] = time;
+            if (paidAt[id] == 0 && !game.State().catwalkStates[id].Money().IsZero()) paidAt[id] = frame * Frame;
         }
     }
     for (int id = 0; id < std::ssize(cases); ++id) EXPECT_NEAR(paidAt[id], cases[id].second, 0.02) << cases[id].first;
