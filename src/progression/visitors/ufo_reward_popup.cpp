@@ -99,22 +99,23 @@ void UfoRewardPopup::WatchAd(void (UfoRewardPopup::*onPaid)()) {
     ad_ = services_.ads.ShowAds(EventKeys::ufo, [this, onPaid] { (this->*onPaid)(); });
 }
 
-RewardItemType UfoRewardPopup::GenerateRandomRewardType() const {
+UfoRewardInfo UfoRewardPopup::DrawGift(Random& random) {
     static constexpr std::array Kinds{RewardItemType::Money, RewardItemType::Egg, RewardItemType::Uranium};
-    return services_.random.Pick(Kinds);
+    UfoRewardInfo gift{.rewardType = random.Pick(Kinds)};
+    if (gift.rewardType == RewardItemType::Egg) {
+        gift.eggTypeId = RarityData::GetRandomType(random);
+    } else if (gift.rewardType == RewardItemType::Uranium) {
+        gift.uranium = random.Range(GlobalConstant::UraniumFromUfoAmountMin, GlobalConstant::UraniumFromUfoAmountMax);
+    }
+    return gift;
 }
 
 UfoRewardInfo UfoRewardPopup::GenerateRewardInfo() const {
-    UfoRewardInfo gift{.rewardType = GenerateRandomRewardType()};
-    if (gift.rewardType == RewardItemType::Money) {
-        gift.money = with_.controller.IdleCashFor(CashGiftSeconds);
-    } else if (gift.rewardType == RewardItemType::Egg) {
-        gift.eggTypeId = RarityData::GetRandomType(services_.random);
+    UfoRewardInfo gift = DrawGift(services_.random);
+    if (gift.rewardType == RewardItemType::Money) gift.money = with_.controller.IdleCashFor(CashGiftSeconds);
+    if (gift.rewardType == RewardItemType::Egg) {
         services_.reporter.ReportEvent(EventKeys::received_egg, {{EventKeys::egg_type, NameOf(gift.eggTypeId)},
                                                                  {EventKeys::source, EventKeys::aliens}});
-    } else {
-        gift.uranium =
-            services_.random.Range(GlobalConstant::UraniumFromUfoAmountMin, GlobalConstant::UraniumFromUfoAmountMax);
     }
     return gift;
 }

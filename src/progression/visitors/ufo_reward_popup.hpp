@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/random.hpp"
 #include "progression/visitors/egg_gift.hpp"
 #include "progression/visitors/gift_layouts.hpp"
 #include "screens/navigation/show_arguments.hpp"
@@ -27,6 +28,10 @@ public:
 
     UfoRewardPopup(const Services& services, const Collaborators& collaborators);
 
+    /// The kind of a secret bonus, and for an egg its rarity or for uranium its amount. The cash, an hour of income,
+    /// is the game's to fill in.
+    static UfoRewardInfo DrawGift(Random& random);
+
 private:
     void OnShow(const UfoRewardInfo& rewardInfo);
     void ShowSecret();
@@ -35,7 +40,6 @@ private:
     void ShowUranium();
 
     void WatchAd(void (UfoRewardPopup::*onPaid)());
-    RewardItemType GenerateRandomRewardType() const;
     UfoRewardInfo GenerateRewardInfo() const;
     void Reveal();
     void Claim();

@@ -1,4 +1,5 @@
 #include <array>
+#include <map>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -7,12 +8,42 @@
 #include "core/player/location_switcher.hpp"
 #include "engine/time/scheduler.hpp"
 #include "play/shop_scenario.hpp"
+#include "progression/visitors/ufo_reward_popup.hpp"
 #include "shell/ads/house_ad_provider.hpp"
 
 namespace lw {
 namespace {
 
 using Json = nlohmann::json;
+
+TEST(UfoGift, IsCashAnEggOrFiveToTenUraniumAThirdOfTheTimeEach) {
+    constexpr int Draws = 30'000;
+    Random random(2024);
+    std::map<RewardItemType, int> kinds;
+    std::map<RarityType, int> eggs;
+    std::map<int, int> uranium;
+    for (int draw = 0; draw < Draws; ++draw) {
+        const UfoRewardInfo gift = UfoRewardPopup::DrawGift(random);
+        ++kinds[gift.rewardType];
+        if (gift.rewardType == RewardItemType::Egg) ++eggs[gift.eggTypeId];
+        if (gift.rewardType == RewardItemType::Uranium) ++uranium[gift.uranium];
+    }
+    EXPECT_EQ(kinds.size(), 3U);
+    for (const RewardItemType kind : {RewardItemType::Money, RewardItemType::Egg, RewardItemType::Uranium})
+        EXPECT_NEAR(kinds[kind], Draws / 3, Draws / 30) << static_cast<int>(kind);
+    // The eggs are as rare as any other random egg.
+    const int eggCount = kinds[RewardItemType::Egg];
+    for (const auto& [rarity, share] : {std::pair{RarityType::Common, 0.74},
+                                        {RarityType::Rare, 0.20},
+                                        {RarityType::Epic, 0.05},
+                                        {RarityType::Legendary, 0.01}})
+        EXPECT_NEAR(eggs[rarity], share * eggCount, 0.3 * share * eggCount + 10) << static_cast<int>(rarity);
+    // Every amount from 5 to 10 comes about equally often, and no other.
+    ASSERT_EQ(uranium.size(), 6U);
+    EXPECT_EQ(uranium.begin()->first, 5);
+    EXPECT_EQ(uranium.rbegin()->first, 10);
+    for (const auto& [amount, times] : uranium) EXPECT_NEAR(times, Draws / 18, Draws / 90) << amount;
+}
 
 class Visitors : public ShopScenario {
 protected:
