@@ -30,7 +30,7 @@ TEST(UfoGift, IsCashAnEggOrFiveToTenUraniumAThirdOfTheTimeEach) {
     }
     EXPECT_EQ(kinds.size(), 3U);
     for (const RewardItemType kind : {RewardItemType::Money, RewardItemType::Egg, RewardItemType::Uranium})
-        EXPECT_NEAR(kinds[kind], Draws / 3, Draws / 30) << static_cast<int>(kind);
+        EXPECT_NEAR(kinds[kind], Draws / 3.0, Draws / 30.0) << static_cast<int>(kind);
     // The eggs are as rare as any other random egg.
     const int eggCount = kinds[RewardItemType::Egg];
     for (const auto& [rarity, share] : {std::pair{RarityType::Common, 0.74},
@@ -42,7 +42,7 @@ TEST(UfoGift, IsCashAnEggOrFiveToTenUraniumAThirdOfTheTimeEach) {
     ASSERT_EQ(uranium.size(), 6U);
     EXPECT_EQ(uranium.begin()->first, 5);
     EXPECT_EQ(uranium.rbegin()->first, 10);
-    for (const auto& [amount, times] : uranium) EXPECT_NEAR(times, Draws / 18, Draws / 90) << amount;
+    for (const auto& [amount, times] : uranium) EXPECT_NEAR(times, Draws / 18.0, Draws / 90.0) << amount;
 }
 
 class Visitors : public ShopScenario {
