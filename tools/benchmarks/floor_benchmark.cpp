@@ -36,5 +36,19 @@ BENCHMARK_CAPTURE(Floor, TwoLines, 2, 0, false)->Iterations(Frames)->Unit(benchm
 BENCHMARK_CAPTURE(Floor, ThirtyLines, 30, 20, false)->Iterations(Frames)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Floor, Scrolling, 30, 20, true)->Iterations(Frames)->Unit(benchmark::kMicrosecond);
 
+/// The popup that a line's level opens, the one most often seen, over that floor.
+void PopupOverTheFloor(benchmark::State& state) {
+    Driver driver;
+    WriteVeteranSave(driver, {.lines = 30, .rocketStages = 8});
+    driver.Start();
+    EnterMainScene(driver);
+    DismissPopups(driver);
+    MainScene& scene = *driver.Game().GetMainScene();
+    scene.hub.ShowUpgradeModelPopup(scene.mining.Generators().front());
+    driver.Wait(1);
+    MeasureFrames(state, driver, [] {});
+}
+BENCHMARK(PopupOverTheFloor)->Iterations(Frames)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace lw

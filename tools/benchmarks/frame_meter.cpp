@@ -2,14 +2,16 @@
 
 #include <algorithm>
 #include <ctime>
+#include <map>
 #include <numeric>
 
 #include <benchmark/benchmark.h>
 
+#include "engine/graphics/graphics_device.hpp"
 #include "engine/graphics/painter.hpp"
 #include "engine/scene/stage.hpp"
+#include "platform/video/pictures.hpp"
 #include "playtest/driver.hpp"
-#include "support/fake_graphics.hpp"
 
 namespace lw {
 namespace {
@@ -31,7 +33,76 @@ double UnseenQuads(const DrawList& list, Vec2 canvas) {
     }));
 }
 
+/// Rasterises as the window does, but keeps every picture, so that a second painter over it need not wait.
+class RasterizingDevice final : public GraphicsDevice {
+public:
+    Bitmap Rasterize(const Sprite& sprite, int width, int height) override {
+        auto [kept, isNew] = pictures_.try_emplace({&sprite, width, height});
+        if (isNew) kept->second = RasterizeSvg(sprite, width, height);
+        return kept->second;
+    }
+    int PageSize() const override { return 4096; }
+    void Upload(int /*page*/, int /*x*/, int /*y*/, const Bitmap& /*bitmap*/) override {}
+
+private:
+    std::map<std::tuple<const Sprite*, int, int>, Bitmap> pictures_;
+};
+
+/// The convex polygon's area within the rectangle.
+double AreaWithin(const Quad& quad, const Rect& rect) {
+    std::vector<Vec2> polygon;
+    for (const Vertex& corner : quad) polygon.push_back(corner.position);
+    std::vector<Vec2> kept;
+    // Cuts away what lies on the outer side of one edge at a time.
+    const auto cut = [&](auto inside, auto crossing) {
+        kept.clear();
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const Vec2 from = polygon[i];
+            const Vec2 to = polygon[(i + 1) % polygon.size()];
+            if (inside(from)) kept.push_back(from);
+            if (inside(from) != inside(to)) kept.push_back(crossing(from, to));
+        }
+        std::swap(polygon, kept);
+    };
+    const auto alongX = [](float edge) {
+        return [edge](Vec2 from, Vec2 to) {
+            return Vec2{edge, from.y + (to.y - from.y) * (edge - from.x) / (to.x - from.x)};
+        };
+    };
+    const auto alongY = [](float edge) {
+        return [edge](Vec2 from, Vec2 to) {
+            return Vec2{from.x + (to.x - from.x) * (edge - from.y) / (to.y - from.y), edge};
+        };
+    };
+    cut([&](Vec2 p) { return p.x >= rect.x; }, alongX(rect.x));
+    cut([&](Vec2 p) { return p.x <= rect.Right(); }, alongX(rect.Right()));
+    cut([&](Vec2 p) { return p.y >= rect.y; }, alongY(rect.y));
+    cut([&](Vec2 p) { return p.y <= rect.Bottom(); }, alongY(rect.Bottom()));
+    double twice = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 from = polygon[i];
+        const Vec2 to = polygon[(i + 1) % polygon.size()];
+        twice += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
+    }
+    return std::abs(twice) / 2;
+}
+
 }  // namespace
+Fill FillOf(const DrawList& list, Vec2 window) {
+    const Rect screen{0, 0, window.x, window.y};
+    Fill fill;
+    for (const Batch& batch : list.batches) {
+        const Rect clip = batch.clip.Intersection(screen);
+        double area = 0;
+        for (std::size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+            area += AreaWithin(list.quads[quad], clip);
+        }
+        fill.filled += area;
+        if (batch.blended) fill.blended += area;
+    }
+    const double windowArea = static_cast<double>(window.x) * window.y;
+    return {fill.filled / windowArea, fill.blended / windowArea};
+}
 
 double ThreadSeconds() {
     timespec time{};
@@ -45,14 +116,24 @@ double Percentile(std::vector<double> values, int percent) {
 }
 
 void MeasureFrames(benchmark::State& state, Driver& driver, const std::function<void()>& act) {
-    FakeGraphicsDevice device;
+    RasterizingDevice device;
+    // It meets each new picture first, so that none is rasterised in a timed frame.
+    Painter scout(device);
     Painter painter(device);
     Stage& stage = driver.Game().GetStage();
+    const auto draw = [&](Painter& into) {
+        into.BeginFrame(Density);
+        stage.Draw(into);
+    };
     const auto frame = [&] {
+        const double start = ThreadSeconds();
         act();
         driver.Frame();
-        painter.BeginFrame(Density);
-        stage.Draw(painter);
+        const double played = ThreadSeconds() - start;
+        draw(scout);
+        const double drawing = ThreadSeconds();
+        draw(painter);
+        return played + ThreadSeconds() - drawing;
     };
     for (int warmUp = 0; warmUp < 240; ++warmUp) frame();
     std::vector<double> microseconds;
@@ -60,12 +141,14 @@ void MeasureFrames(benchmark::State& state, Driver& driver, const std::function<
         state.counters[name] = std::max(state.counters[name].value, value);
     };
     for ([[maybe_unused]] auto _ : state) {
-        const double start = ThreadSeconds();
-        frame();
-        microseconds.push_back((ThreadSeconds() - start) * 1e6);
-        keepMost("quads", static_cast<double>(painter.List().quads.size()));
-        keepMost("draw_calls", static_cast<double>(painter.List().batches.size()));
-        keepMost("unseen_quads", UnseenQuads(painter.List(), stage.Size()));
+        microseconds.push_back(frame() * 1e6);
+        const DrawList& list = painter.List();
+        keepMost("quads", static_cast<double>(list.quads.size()));
+        keepMost("draw_calls", static_cast<double>(list.batches.size()));
+        keepMost("unseen_quads", UnseenQuads(list, stage.Size()));
+        const Fill fill = FillOf(list, stage.Size() * Density);
+        keepMost("fill", fill.filled);
+        keepMost("blended_fill", fill.blended);
     }
     state.counters["mean_us"] =
         std::reduce(microseconds.begin(), microseconds.end()) / static_cast<double>(state.iterations());

@@ -10,6 +10,18 @@ class State;
 namespace lw {
 
 class Driver;
+struct DrawList;
+struct Vec2;
+
+/// Of one frame: the area of every quad drawn, cut to its clip and the window, over the window's area.
+struct Fill {
+    double filled = 0;
+    /// The part of `filled` that is blended with what lies beneath.
+    double blended = 0;
+};
+
+/// The window is the draw list's screen, from its origin.
+Fill FillOf(const DrawList& list, Vec2 window);
 
 /// The processor time of the calling thread. Unlike the wall clock, it stands still while other programs have the core.
 double ThreadSeconds();
@@ -17,6 +29,7 @@ double ThreadSeconds();
 double Percentile(std::vector<double> values, int percent);
 
 /// Times whole frames of a running game, up to the draw list, after four seconds of warming up. `act` runs before each.
+/// The sprites are rasterised for real, so that the draw list is the window's; the worst fill is kept too.
 void MeasureFrames(benchmark::State& state, Driver& driver, const std::function<void()>& act);
 
 }  // namespace lw

@@ -18,6 +18,8 @@ using namespace std::chrono_literals;
 using WallClock = std::chrono::steady_clock;
 
 constexpr PixelSize WindowSize{562, 1218};
+/// What the window opens at on a desktop of 1080 rows.
+constexpr PixelSize DefaultWindowSize{581, 1260};
 
 double SecondsSince(WallClock::time_point start) {
     return std::chrono::duration<double>(WallClock::now() - start).count();
@@ -83,6 +85,47 @@ void WithoutFocus(benchmark::State& state) {
     installed.AwaitPicture(game);
 }
 BENCHMARK(WithoutFocus)->Iterations(5)->Unit(benchmark::kSecond);
+
+/// Ten seconds of play in the real window loop on the late floor, after five for the sprites to be rasterised: the
+/// processor time of the whole process for each second, all its threads together, beside that of the game's thread.
+/// Where the graphics driver draws in software, most of it is the filling of pixels. Popups are closed as they come,
+/// so that the floor shows alone.
+void PlayInTheWindow(benchmark::State& state) {
+    const VirtualDesktop desktop(DefaultWindowSize);
+    Driver driver({.size = DefaultWindowSize});
+    StartLateGame(driver);
+    Application& game = driver.Game();
+    Assets& assets = game.GetStage().assets;
+    assets.LoadAll();
+    Window window("Launchworks", DefaultWindowSize);
+    window.Show(assets.sprites.Get("branding/icon"), assets.sprites);
+
+    const auto processSeconds = [] {
+        timespec time{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+    };
+    NavigationSystem& navigation = game.Project().navigation;
+    std::optional<WallClock::time_point> floorShown;
+    double wholeProcess = 0;
+    double gameThread = 0;
+    const Subscription playing = game.Project().scheduler.EveryFrame([&] {
+        if (!game.GetMainScene()) return;
+        if (navigation.AnyActiveScreen()) navigation.GetLastScreen().OnClose();
+        if (!floorShown) floorShown = WallClock::now();
+        const double seconds = SecondsSince(*floorShown);
+        if (seconds < 5) {
+            wholeProcess = -processSeconds();
+            gameThread = -ThreadSeconds();
+        } else if (seconds >= 15) {
+            state.counters["cores"] = (wholeProcess + processSeconds()) / (seconds - 5);
+            state.counters["game_thread_cores"] = (gameThread + ThreadSeconds()) / (seconds - 5);
+            game.RequestQuit();
+        }
+    });
+    for ([[maybe_unused]] auto _ : state) RunInWindow(game, window);
+}
+BENCHMARK(PlayInTheWindow)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// By the wall clock in the real window loop, until the main scene's first frame has been presented.
 void SceneChanges(benchmark::State& state) {

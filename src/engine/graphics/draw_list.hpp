@@ -26,6 +26,8 @@ struct Batch {
     Rect clip;
     std::size_t firstQuad = 0;
     std::size_t quadCount = 0;
+    /// When off, its quads are opaque throughout and replace what lies beneath.
+    bool blended = true;
 };
 
 /// One frame, back to front.
