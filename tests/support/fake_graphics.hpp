@@ -25,7 +25,8 @@ public:
 
     Bitmap Rasterize(const Sprite&, int width, int height) override {
         rasterizedWidths.push_back(width);
-        return {width, height};
+        // Translucent, so that every picture shows whole and hides nothing beneath.
+        return {width, height, {255, 255, 255, 128}};
     }
     int PageSize() const override { return pageSize_; }
     void Upload(int page, int, int, const Bitmap&) override { pageCount = std::max(pageCount, page + 1); }

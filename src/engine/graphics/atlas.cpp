@@ -62,6 +62,85 @@ Rect Fractions(int x, int y, int width, int height, int whole) {
     return {share(x), share(y), share(width), share(height)};
 }
 
+/// The picture within the border that WithBorder adds.
+struct Inner {
+    explicit Inner(const Bitmap& bordered)
+        : width(bordered.width - 2), height(bordered.height - 2), bordered_(bordered) {}
+
+    Pixel At(int x, int y) const { return bordered_.At(x + 1, y + 1); }
+
+    int width;
+    int height;
+
+private:
+    const Bitmap& bordered_;
+};
+
+/// Texel columns [left, right) and rows [top, bottom).
+struct Span {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    Rect Within(int width, int height) const {
+        const auto share = [](int part, int whole) { return static_cast<float>(part) / static_cast<float>(whole); };
+        return Rect::Between({share(left, width), share(top, height)}, {share(right, width), share(bottom, height)});
+    }
+};
+
+/// Around every texel that is not clear, with a texel more on each side, for a filtered sample reaches one texel away.
+Span ShownSpan(const Inner& inner) {
+    Span span{inner.width, inner.height, 0, 0};
+    for (int y = 0; y < inner.height; ++y) {
+        for (int x = 0; x < inner.width; ++x) {
+            if (inner.At(x, y).a == 0) continue;
+            span = {std::min(span.left, x), std::min(span.top, y), std::max(span.right, x + 1),
+                    std::max(span.bottom, y + 1)};
+        }
+    }
+    if (span.left >= span.right) return {};
+    return {std::max(span.left - 1, 0), std::max(span.top - 1, 0), std::min(span.right + 1, inner.width),
+            std::min(span.bottom + 1, inner.height)};
+}
+
+/// The largest rectangle of texels whose filtered samples are all opaque: each of its texels is opaque, and so are its
+/// neighbours, for a sample takes from a texel on either side. Beyond the edge the border repeats the edge's texels.
+Span OpaqueSpan(const Inner& inner) {
+    const auto opaque = [&](int x, int y) {
+        return inner.At(std::clamp(x, 0, inner.width - 1), std::clamp(y, 0, inner.height - 1)).a == 255;
+    };
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(inner.width) + 2);
+    std::vector<int> heights(inner.width + 1, 0);
+    std::vector<int> rising;
+    Span best;
+    int bestArea = 0;
+    for (int y = 0; y < inner.height; ++y) {
+        // Whether the texels of this row, and of the rows beside it, are opaque around each column.
+        for (int x = -1; x <= inner.width; ++x) {
+            row[x + 1] = opaque(x, y - 1) && opaque(x, y) && opaque(x, y + 1);
+        }
+        for (int x = 0; x < inner.width; ++x) {
+            heights[x] = row[x] && row[x + 1] && row[x + 2] ? heights[x] + 1 : 0;
+        }
+        // The largest rectangle under the histogram of opaque runs that end in this row.
+        rising.clear();
+        for (int x = 0; x <= inner.width; ++x) {
+            while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+                const int height = heights[rising.back()];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if (height * (x - left) > bestArea) {
+                    bestArea = height * (x - left);
+                    best = {left, y + 1 - height, x, y + 1};
+                }
+            }
+            rising.push_back(x);
+        }
+    }
+    return best;
+}
+
 bool IsReady(const auto& future) {
     return future.valid() && future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
@@ -213,7 +292,11 @@ Atlas::Region Atlas::Upload(const Bitmap& bordered) {
     if (!spot) return {};
     const int page = 2 * spot->page + parity_;
     device_.Upload(page, spot->x, spot->y, bordered);
-    return {page, Fractions(spot->x + 1, spot->y + 1, bordered.width - 2, bordered.height - 2, device_.PageSize())};
+    const Inner inner(bordered);
+    return {.page = page,
+            .uv = Fractions(spot->x + 1, spot->y + 1, inner.width, inner.height, device_.PageSize()),
+            .shown = ShownSpan(inner).Within(inner.width, inner.height),
+            .opaque = OpaqueSpan(inner).Within(inner.width, inner.height)};
 }
 
 }  // namespace lw

@@ -5,6 +5,7 @@
 #include <span>
 #include <unordered_map>
 
+#include "engine/graphics/atlas_region.hpp"
 #include "engine/graphics/background_rasterizer.hpp"
 #include "engine/graphics/graphics_device.hpp"
 #include "engine/graphics/rect_packer.hpp"
@@ -21,13 +22,7 @@ public:
     static constexpr int PagesPerGeneration = 4;
     static constexpr int MaxPages = 2 * PagesPerGeneration;
 
-    struct Region {
-        /// Negative when there is nothing to draw.
-        int page = -1;
-        Rect uv;
-        /// For a glyph, where it lies around the pen, in ems.
-        Rect bounds;
-    };
+    using Region = AtlasRegion;
 
     explicit Atlas(GraphicsDevice& device);
 

@@ -1,5 +1,9 @@
 #include "engine/graphics/painter.hpp"
 
+#include <array>
+#include <bit>
+#include <functional>
+#include <optional>
 #include <utility>
 
 #include "engine/assets/asset_library.hpp"
@@ -27,6 +31,153 @@ Vec2 OnUnitSquare(float share) {
     return Vec2{0.5F, 0.5F} + hand * (0.5F / std::max(std::abs(hand.x), std::abs(hand.y)));
 }
 
+constexpr Rect Whole{0, 0, 1, 1};
+
+/// Smaller opaque quads are blended all the same, for a batch of their own would cost more than blending saves. In
+/// canvas pixels.
+constexpr float LeastUnblendedArea = 400 * 400;
+/// Smaller opaque quads are not looked for what they cover. In canvas pixels.
+constexpr float LeastCoverArea = 60 * 60;
+/// The largest covers are kept, as so many.
+constexpr std::size_t MostCovers = 32;
+
+/// Marks a quad that no cover came near.
+constexpr std::size_t Untouched = SIZE_MAX;
+
+bool IsEmpty(const Rect& rect) {
+    return !(rect.width > 0 && rect.height > 0);
+}
+
+bool Contains(const Rect& outer, const Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && inner.Right() <= outer.Right() &&
+           inner.Bottom() <= outer.Bottom();
+}
+
+/// The whole pixels within the rectangle, and those that it touches. A clip is rounded to whole pixels as it is drawn.
+Rect InnerPixels(const Rect& rect) {
+    return Rect::Between({std::ceil(rect.x), std::ceil(rect.y)}, {std::floor(rect.Right()), std::floor(rect.Bottom())});
+}
+Rect OuterPixels(const Rect& rect) {
+    return Rect::Between({std::floor(rect.x), std::floor(rect.y)}, {std::ceil(rect.Right()), std::ceil(rect.Bottom())});
+}
+
+Rect BoundsOf(const Quad& quad) {
+    const auto& [a, b, c, d] = quad;
+    const float left = std::min(std::min(a.position.x, b.position.x), std::min(c.position.x, d.position.x));
+    const float right = std::max(std::max(a.position.x, b.position.x), std::max(c.position.x, d.position.x));
+    const float top = std::min(std::min(a.position.y, b.position.y), std::min(c.position.y, d.position.y));
+    const float bottom = std::max(std::max(a.position.y, b.position.y), std::max(c.position.y, d.position.y));
+    return Rect::Between({left, top}, {right, bottom});
+}
+
+/// Whether the quad is an upright rectangle, so that cutting it along an axis leaves one.
+bool IsUpright(const Quad& quad) {
+    const auto& [a, b, c, d] = quad;
+    const bool rowsFirst = a.position.y == b.position.y && c.position.y == d.position.y &&
+                           a.position.x == d.position.x && b.position.x == c.position.x;
+    const bool columnsFirst = a.position.x == b.position.x && c.position.x == d.position.x &&
+                              a.position.y == d.position.y && b.position.y == c.position.y;
+    return (rowsFirst || columnsFirst) && a.position != c.position;
+}
+
+/// Moves the corners of an upright quad onto the smaller rectangle, and its texture with them.
+void CutTo(Quad& quad, const Rect& kept) {
+    const Vertex& a = quad[0];
+    const Vertex& b = quad[1];
+    const Vertex& d = quad[3];
+    // The texture coordinates are an affine function of the position, which three corners fix.
+    const Vec2 across = b.position - a.position;
+    const Vec2 down = d.position - a.position;
+    const float determinant = across.x * down.y - across.y * down.x;
+    const Vec2 uvAcross = b.uv - a.uv;
+    const Vec2 uvDown = d.uv - a.uv;
+    const Vec2 origin = a.position;
+    const Vec2 uvOrigin = a.uv;
+    const auto uvAt = [&](Vec2 point) {
+        const Vec2 offset = point - origin;
+        const float s = (offset.x * down.y - offset.y * down.x) / determinant;
+        const float t = (across.x * offset.y - across.y * offset.x) / determinant;
+        return uvOrigin + uvAcross * s + uvDown * t;
+    };
+    for (Vertex& corner : quad) {
+        corner.position = {std::clamp(corner.position.x, kept.x, kept.Right()),
+                           std::clamp(corner.position.y, kept.y, kept.Bottom())};
+    }
+    for (Vertex& corner : quad) corner.uv = uvAt(corner.position);
+}
+
+/// Which covers lie near each part of the screen, so that a quad need only be held against those.
+class CoverGrid {
+public:
+    explicit CoverGrid(const Rect& area)
+        : area_(area), scale_{Columns / std::max(area.width, 1.F), Rows / std::max(area.height, 1.F)} {}
+
+    void Mark(const Rect& rect, std::uint32_t covers) {
+        ForCells(rect, [&](std::uint32_t& cell) { cell |= covers; });
+    }
+    void Unmark(std::uint32_t covers) {
+        for (std::uint32_t& cell : cells_) cell &= ~covers;
+    }
+    std::uint32_t Near(const Rect& rect) {
+        std::uint32_t near = 0;
+        ForCells(rect, [&](std::uint32_t cell) { near |= cell; });
+        return near;
+    }
+
+private:
+    static constexpr int Columns = 8;
+    static constexpr int Rows = 16;
+
+    void ForCells(const Rect& rect, const auto& visit) {
+        const auto index = [](float at, float from, float scale, int count) {
+            return std::clamp(static_cast<int>((at - from) * scale), 0, count - 1);
+        };
+        const int left = index(rect.x, area_.x, scale_.x, Columns);
+        const int right = index(rect.Right(), area_.x, scale_.x, Columns);
+        const int top = index(rect.y, area_.y, scale_.y, Rows);
+        const int bottom = index(rect.Bottom(), area_.y, scale_.y, Rows);
+        for (int row = top; row <= bottom; ++row) {
+            for (int column = left; column <= right; ++column) visit(cells_[row * Columns + column]);
+        }
+    }
+
+    Rect area_;
+    Vec2 scale_;
+    std::array<std::uint32_t, Columns * Rows> cells_{};
+};
+
+/// Takes what the cover hides away from a piece of a quad: all of it, an end of it, or, where that pays, a hole in it,
+/// which leaves up to four pieces in its place. The pieces of the quad are the last ones, in no order. Answers whether
+/// they changed, in which case another piece is now at `piece`. Where the clip `drawn` cuts a piece, its edge is free.
+bool Hide(std::vector<Quad>& pieces, std::size_t piece, const Rect& drawn, const Rect& cover, float leastArea) {
+    const Rect bounds = BoundsOf(pieces[piece]);
+    const Rect seen = bounds.Intersection(drawn);
+    const Rect overlap = seen.Intersection(cover);
+    const bool hidden = IsEmpty(seen) || Contains(cover, seen);
+    if (!hidden && (overlap.width * overlap.height < leastArea || !IsUpright(pieces[piece]))) return false;
+    const Quad whole = pieces[piece];
+    pieces[piece] = pieces.back();
+    pieces.pop_back();
+    if (hidden) return true;
+    const auto reach = [&](const Rect& part) {
+        return Rect::Between({part.x == seen.x ? bounds.x : part.x, part.y == seen.y ? bounds.y : part.y},
+                             {part.Right() == seen.Right() ? bounds.Right() : part.Right(),
+                              part.Bottom() == seen.Bottom() ? bounds.Bottom() : part.Bottom()});
+    };
+    const std::array parts{
+        Rect::Between({seen.x, seen.y}, {seen.Right(), overlap.y}),
+        Rect::Between({seen.x, overlap.y}, {overlap.x, overlap.Bottom()}),
+        Rect::Between({overlap.Right(), overlap.y}, {seen.Right(), overlap.Bottom()}),
+        Rect::Between({seen.x, overlap.Bottom()}, {seen.Right(), seen.Bottom()}),
+    };
+    for (const Rect& part : parts) {
+        if (IsEmpty(part)) continue;
+        pieces.push_back(whole);
+        CutTo(pieces.back(), reach(part));
+    }
+    return true;
+}
+
 }  // namespace
 
 Painter::Painter(GraphicsDevice& device) : atlas_(std::make_unique<Atlas>(device)) {}
@@ -38,7 +189,87 @@ void Painter::BeginFrame(float density) {
     atlas_->BeginFrame(density);
     list_.quads.clear();
     list_.batches.clear();
+    hides_.clear();
     clipChanged_ = true;
+}
+
+void Painter::EndFrame() {
+    // From the front to the back, each quad loses what the covers in front of it hide, and then may become one.
+    static_assert(MostCovers <= 32, "a cover is a bit of a grid cell");
+    covers_.clear();
+    pieces_.clear();
+    firstPieces_.assign(list_.quads.size(), Untouched);
+    CoverGrid grid(ToScreen({})(clip_));
+    const float leastArea = LeastCoverArea * density_ * density_;
+    const auto area = [](const Rect& r) { return r.width * r.height; };
+    bool changed = false;
+    for (auto batch = list_.batches.rbegin(); batch != list_.batches.rend(); ++batch) {
+        const Rect drawn = OuterPixels(batch->clip);
+        const Rect hidden = InnerPixels(batch->clip);
+        for (std::size_t quad = batch->firstQuad + batch->quadCount; quad-- > batch->firstQuad;) {
+            const Rect seen = BoundsOf(list_.quads[quad]).Intersection(drawn);
+            std::uint32_t near = IsEmpty(seen) ? 0 : grid.Near(seen);
+            if (near != 0 || IsEmpty(seen)) {
+                // Its pieces are the last ones while it is cut.
+                const std::size_t first = pieces_.size();
+                firstPieces_[quad] = first;
+                if (IsEmpty(seen)) {
+                    changed = true;
+                } else {
+                    pieces_.push_back(list_.quads[quad]);
+                }
+                for (; near != 0 && pieces_.size() > first; near &= near - 1) {
+                    const Rect& cover = covers_[std::countr_zero(near)];
+                    for (std::size_t piece = first; piece < pieces_.size();) {
+                        const bool cut = Hide(pieces_, piece, drawn, cover, leastArea);
+                        changed |= cut;
+                        if (!cut) ++piece;
+                    }
+                }
+            }
+            const Rect cover = hides_[quad].Intersection(hidden);
+            if (area(cover) < leastArea) continue;
+            if (covers_.size() < MostCovers) {
+                grid.Mark(cover, 1U << covers_.size());
+                covers_.push_back(cover);
+                continue;
+            }
+            // The largest covers hide the most.
+            const auto smallest = std::ranges::min_element(covers_, {}, area);
+            if (area(*smallest) >= area(cover)) continue;
+            const std::uint32_t bit = 1U << (smallest - covers_.begin());
+            grid.Unmark(bit);
+            grid.Mark(cover, bit);
+            *smallest = cover;
+        }
+    }
+    if (!changed) return;
+
+    DrawList& visible = spare_;
+    visible.quads.clear();
+    visible.batches.clear();
+    // The pieces of a quad that was cut run up to those of the last one cut before it.
+    std::size_t end = pieces_.size();
+    for (const Batch& batch : list_.batches) {
+        const auto add = [&](const Quad& piece) {
+            auto& batches = visible.batches;
+            const bool continues = !batches.empty() && batches.back().page == batch.page &&
+                                   batches.back().clip == batch.clip && batches.back().blended == batch.blended;
+            if (!continues) batches.push_back({batch.page, batch.clip, visible.quads.size(), 0, batch.blended});
+            ++batches.back().quadCount;
+            visible.quads.push_back(piece);
+        };
+        for (std::size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+            const std::size_t first = firstPieces_[quad];
+            if (first == Untouched) {
+                add(list_.quads[quad]);
+                continue;
+            }
+            for (std::size_t piece = first; piece < end; ++piece) add(pieces_[piece]);
+            end = first;
+        }
+    }
+    std::swap(list_, visible);
 }
 
 void Painter::RasterizeInBackground(AssetLibrary<Sprite>& sprites) {
@@ -62,15 +293,12 @@ void Painter::SetClip(const Rect& clip) {
 
 void Painter::DrawSprite(const Sprite& sprite, const Brush& brush) {
     if (!IsVisible(sprite.bounds, brush)) return;
-    const Atlas::Region& region = atlas_->OfSprite(sprite, LargerScale(brush));
-    AddRect(region.page, region.uv, sprite.bounds, ToScreen(brush), Premultiplied(brush.color));
+    AddPart(atlas_->OfSprite(sprite, LargerScale(brush)), Whole, sprite.bounds, brush);
 }
 
 void Painter::DrawPatch(const Sprite& sprite, const Rect& part, const Rect& target, float scale, const Brush& brush) {
     if (!IsVisible(target, brush)) return;
-    const Atlas::Region& region = atlas_->OfSprite(sprite, scale * LargerScale(brush));
-    const Rect uv = Rect::Between(region.uv.At({part.x, part.y}), region.uv.At({part.Right(), part.Bottom()}));
-    AddRect(region.page, uv, target, ToScreen(brush), Premultiplied(brush.color));
+    AddPart(atlas_->OfSprite(sprite, scale * LargerScale(brush)), part, target, brush);
 }
 
 void Painter::DrawSector(const Sprite& sprite, const Rect& target, float share, const Brush& brush) {
@@ -103,8 +331,7 @@ void Painter::DrawGlyphs(Font& font, std::span<const PlacedGlyph> glyphs, float 
 
 void Painter::FillRect(const Rect& rect, const Brush& brush) {
     if (!IsVisible(rect, brush)) return;
-    const Atlas::Region& white = atlas_->White();
-    AddRect(white.page, white.uv, rect, ToScreen(brush), Premultiplied(brush.color));
+    AddPart(atlas_->White(), Whole, rect, brush);
 }
 
 Transform Painter::ToScreen(const Brush& brush) const {
@@ -112,23 +339,50 @@ Transform Painter::ToScreen(const Brush& brush) const {
     return {toCanvas.xAxis * density_, toCanvas.yAxis * density_, toCanvas.origin * density_};
 }
 
-void Painter::AddRect(int page, const Rect& uv, const Rect& target, const Transform& toScreen, Pixel color) {
-    AddQuad(page, {{{toScreen(Vec2{target.x, target.y}), color, {uv.x, uv.y}},
-                    {toScreen(Vec2{target.Right(), target.y}), color, {uv.Right(), uv.y}},
-                    {toScreen(Vec2{target.Right(), target.Bottom()}), color, {uv.Right(), uv.Bottom()}},
-                    {toScreen(Vec2{target.x, target.Bottom()}), color, {uv.x, uv.Bottom()}}}});
+void Painter::AddPart(const AtlasRegion& region, const Rect& part, const Rect& target, const Brush& brush) {
+    const Rect shown = part.Intersection(region.shown);
+    if (IsEmpty(shown)) return;
+    const auto onTarget = [&](const Rect& within) {
+        const auto at = [&](Vec2 point) {
+            return target.At({(point.x - part.x) / part.width, (point.y - part.y) / part.height});
+        };
+        return Rect::Between(at(within.At({0, 0})), at(within.At({1, 1})));
+    };
+    const Rect uv = Rect::Between(region.uv.At(shown.At({0, 0})), region.uv.At(shown.At({1, 1})));
+    const Transform toScreen = ToScreen(brush);
+    const Pixel color = Premultiplied(brush.color);
+    const Rect cut = onTarget(shown);
+
+    const bool upright = toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
+    const Rect solid = shown.Intersection(region.opaque);
+    const bool hides = color.a == 255 && upright && !IsEmpty(solid);
+    const float area = cut.width * cut.height * std::abs(brush.transform.Determinant());
+    const bool blended = !hides || solid != shown || area < LeastUnblendedArea;
+    AddRect(region.page, uv, cut, toScreen, color, blended, hides ? toScreen(onTarget(solid)) : Rect{});
 }
 
-inline void Painter::AddQuad(int page, const Quad& quad) {
+void Painter::AddRect(int page, const Rect& uv, const Rect& target, const Transform& toScreen, Pixel color,
+                      bool blended, const Rect& hides) {
+    AddQuad(page,
+            {{{toScreen(Vec2{target.x, target.y}), color, {uv.x, uv.y}},
+              {toScreen(Vec2{target.Right(), target.y}), color, {uv.Right(), uv.y}},
+              {toScreen(Vec2{target.Right(), target.Bottom()}), color, {uv.Right(), uv.Bottom()}},
+              {toScreen(Vec2{target.x, target.Bottom()}), color, {uv.x, uv.Bottom()}}}},
+            blended, hides);
+}
+
+inline void Painter::AddQuad(int page, const Quad& quad, bool blended, const Rect& hides) {
     if (page < 0) return;
     auto& batches = list_.batches;
-    if (std::exchange(clipChanged_, false) || batches.back().page != page) {
+    if (std::exchange(clipChanged_, false) || batches.back().page != page || batches.back().blended != blended) {
         const Rect clip = ToScreen({})(clip_);
-        const bool continues = !batches.empty() && batches.back().page == page && batches.back().clip == clip;
-        if (!continues) batches.push_back({page, clip, list_.quads.size()});
+        const bool continues = !batches.empty() && batches.back().page == page && batches.back().clip == clip &&
+                               batches.back().blended == blended;
+        if (!continues) batches.push_back({page, clip, list_.quads.size(), 0, blended});
     }
     ++batches.back().quadCount;
     list_.quads.push_back(quad);
+    hides_.push_back(hides);
 }
 
 }  // namespace lw

@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 
+#include "engine/graphics/atlas_region.hpp"
 #include "engine/graphics/color.hpp"
 #include "engine/graphics/draw_list.hpp"
 #include "engine/math/geometry.hpp"
@@ -29,7 +30,8 @@ struct PlacedGlyph {
     Vec2 pen;
 };
 
-/// Turns sprites and glyphs into the batches of one frame. What lies outside the clip is neither rasterised nor drawn.
+/// Turns sprites and glyphs into the batches of one frame. What lies outside the clip is neither rasterised nor drawn,
+/// and neither is what an opaque picture covers, nor the clear margin of a picture.
 class Painter {
 public:
     /// The sprites and the font that it draws must outlive it.
@@ -38,6 +40,8 @@ public:
 
     /// Empties the draw list. The density is in screen pixels per canvas pixel.
     void BeginFrame(float density);
+    /// Leaves out what the frame's opaque pictures cover.
+    void EndFrame();
     const DrawList& List() const { return list_; }
 
     /// From now on no frame waits for a sprite: a coarser picture stands in for a moment. Frames then depend on timing.
@@ -73,11 +77,22 @@ public:
 
 private:
     Transform ToScreen(const Brush& brush) const;
-    void AddRect(int page, const Rect& uv, const Rect& target, const Transform& toScreen, Pixel color);
-    void AddQuad(int page, const Quad& quad);
+    /// Draws the part of the region, in fractions of it, that shows, over the same share of the target.
+    void AddPart(const AtlasRegion& region, const Rect& part, const Rect& target, const Brush& brush);
+    /// `hides` is where, in screen pixels, the quad replaces whatever lies beneath.
+    void AddRect(int page, const Rect& uv, const Rect& target, const Transform& toScreen, Pixel color,
+                 bool blended = true, const Rect& hides = {});
+    void AddQuad(int page, const Quad& quad, bool blended = true, const Rect& hides = {});
 
     std::unique_ptr<Atlas> atlas_;
     DrawList list_;
+    /// For each quad, where it hides what lies beneath.
+    std::vector<Rect> hides_;
+    /// Kept from frame to frame, so that their room is.
+    std::vector<Rect> covers_;
+    std::vector<Quad> pieces_;
+    std::vector<std::size_t> firstPieces_;
+    DrawList spare_;
     float density_ = 1;
     Rect clip_;
     bool clipChanged_ = true;

@@ -41,6 +41,7 @@ void Stage::DeleteDestroyedNodes() {
 void Stage::Draw(Painter& painter) {
     painter.SetClip(root_.Bounds());
     root_.DrawTree(painter, {}, {});
+    painter.EndFrame();
 }
 
 void Stage::Walk(const std::function<bool(Node&, const Sight&)>& visit) {

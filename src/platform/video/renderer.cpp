@@ -66,7 +66,6 @@ SDL_Texture* Renderer::Page(int index) {
             SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pageSize_, pageSize_),
             "cannot make a texture");
         SDL_SetTextureScaleMode(page.get(), SDL_ScaleModeLinear);
-        SDL_SetTextureBlendMode(page.get(), premultiplies_ ? PremultipliedBlending() : SDL_BLENDMODE_BLEND);
     }
     return page.get();
 }
@@ -98,7 +97,12 @@ void Renderer::Draw(Stage& stage, Painter& painter) {
         const SDL_Rect clip = Rounded(batch.clip);
         if (SDL_RectEmpty(&clip)) continue;
         SDL_RenderSetClipRect(renderer_.get(), &clip);
-        DrawQuads(Page(batch.page), std::span(painter.List().quads).subspan(batch.firstQuad, batch.quadCount));
+        SDL_Texture* page = Page(batch.page);
+        // The mode goes with each draw as it is queued, so the page can change it from batch to batch.
+        SDL_SetTextureBlendMode(page, !batch.blended   ? SDL_BLENDMODE_NONE
+                                      : premultiplies_ ? PremultipliedBlending()
+                                                       : SDL_BLENDMODE_BLEND);
+        DrawQuads(page, std::span(painter.List().quads).subspan(batch.firstQuad, batch.quadCount));
     }
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     SDL_RenderSetViewport(renderer_.get(), nullptr);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/math/geometry.hpp"
+
+namespace lw {
+
+/// Where the atlas keeps a picture.
+struct AtlasRegion {
+    /// Negative when there is nothing to draw.
+    int page = -1;
+    Rect uv;
+    /// For a glyph, where it lies around the pen, in ems.
+    Rect bounds;
+    /// In fractions of the picture. Outside `shown` every texel is clear, so far that filtering brings in none of them;
+    /// inside `opaque` every sample is opaque. Either may be empty.
+    Rect shown{0, 0, 1, 1};
+    Rect opaque;
+};
+
+}  // namespace lw
