@@ -1,4 +1,5 @@
 #include <array>
+#include <deque>
 
 #include <gmock/gmock.h>
 
@@ -70,6 +71,119 @@ TEST_F(Drawing, ImagesCoverExactlyTheirFilledShare) {
         EXPECT_NEAR(AreaOf(Draw(1)), c.area, 1) << "case " << &c - cases.data();
         image.Destroy();
     }
+}
+
+/// Gives each sprite the picture that its name tells, one texel to a pixel at density 1: "solid" is opaque throughout,
+/// "framed" has an opaque middle half in a clear margin, and any other is translucent throughout.
+class PatternDevice final : public GraphicsDevice {
+public:
+    Bitmap Rasterize(const Sprite& sprite, int width, int height) override {
+        Bitmap bitmap(width, height, sprite.name == "solid" ? Pixel{9, 9, 9, 255} : Pixel{9, 9, 9, 128});
+        if (sprite.name != "framed") return bitmap;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const bool middle = x >= width / 4 && x < width * 3 / 4 && y >= height / 4 && y < height * 3 / 4;
+                bitmap.At(x, y) = middle ? Pixel{9, 9, 9, 255} : Pixel{};
+            }
+        }
+        return bitmap;
+    }
+    int PageSize() const override { return 1024; }
+    void Upload(int, int, int, const Bitmap&) override {}
+};
+
+TEST(Atlas, KnowsWhereAPictureShowsAndWhereItIsOpaque) {
+    PatternDevice device;
+    Atlas atlas(device);
+    atlas.BeginFrame(1);
+    std::deque<Sprite> sprites;
+    const auto region = [&](const char* name) {
+        return atlas.OfSprite(sprites.emplace_back(Sprite{.name = name, .bounds = {0, 0, 40, 40}}), 1);
+    };
+    // Filtering reaches one texel out from the middle, and takes from one texel beyond the opaque part.
+    const auto framed = region("framed");
+    EXPECT_EQ(framed.shown, Rect::Between({9 / 40.F, 9 / 40.F}, {31 / 40.F, 31 / 40.F}));
+    EXPECT_EQ(framed.opaque, Rect::Between({11 / 40.F, 11 / 40.F}, {29 / 40.F, 29 / 40.F}));
+    // Beyond the edges the border repeats them.
+    EXPECT_EQ(region("solid").opaque, (Rect{0, 0, 1, 1}));
+    EXPECT_EQ(region("glass").shown, (Rect{0, 0, 1, 1}));
+    EXPECT_EQ(region("glass").opaque, Rect{});
+}
+
+/// A painter at density 1 over the pictures of PatternDevice.
+class Covering : public testing::Test {
+protected:
+    Covering() {
+        painter.BeginFrame(1);
+        painter.SetClip({0, 0, 1000, 1000});
+    }
+
+    Sprite& Add(const char* name, const Rect& bounds) {
+        return sprites.emplace_back(Sprite{.name = name, .bounds = bounds});
+    }
+
+    void Draw(const char* name, const Rect& bounds, Color color = {}, float rotation = 0) {
+        painter.DrawSprite(Add(name, bounds), {Transform::Of({}, rotation), color});
+    }
+
+    const DrawList& Finish() {
+        painter.EndFrame();
+        return painter.List();
+    }
+
+    PatternDevice device;
+    Painter painter{device};
+    std::deque<Sprite> sprites;
+};
+
+TEST_F(Covering, AQuadShowsOnlyThePartOfItsPictureThatIsNotClear) {
+    Draw("framed", {0, 0, 40, 40});
+    const DrawList& list = Finish();
+    ASSERT_EQ(list.quads.size(), 1U);
+    EXPECT_EQ(list.quads[0][0].position, (Vec2{9, 9}));
+    EXPECT_EQ(list.quads[0][2].position, (Vec2{31, 31}));
+    EXPECT_NEAR(AreaOf(list), 22 * 22, 0.01);
+}
+
+TEST_F(Covering, WhatAnOpaquePictureCoversIsLeftOutAndTheRestCutAround) {
+    Draw("glass", {0, 0, 400, 400});
+    Draw("glass", {250, 250, 50, 50});
+    Draw("framed", {100, 100, 400, 400});
+    const DrawList& list = Finish();
+    // The small one lies under the opaque middle, and the large one keeps what is outside it.
+    EXPECT_NEAR(AreaOf(list), 400 * 400 - 198 * 198 + 202 * 202, 0.5);
+    EXPECT_EQ(list.quads.size(), 5U);
+}
+
+TEST_F(Covering, NothingHidesBeneathATranslucentATurnedOrAClippedPicture) {
+    const struct {
+        Color color;
+        float rotation;
+        Rect clip;
+    } cases[] = {
+        {Color{}.WithAlpha(0.99F), 0, {0, 0, 1000, 1000}},
+        {{}, 10, {0, 0, 1000, 1000}},
+        {{}, 0, {0, 0, 50, 1000}},
+    };
+    for (const auto& c : cases) {
+        painter.BeginFrame(1);
+        painter.SetClip({0, 0, 1000, 1000});
+        Draw("glass", {100, 100, 50, 50});
+        painter.SetClip(c.clip);
+        Draw("solid", {0, 0, 300, 300}, c.color, c.rotation);
+        EXPECT_EQ(Finish().quads.size(), 2U) << &c - cases;
+    }
+}
+
+TEST_F(Covering, OnlyLargeOpaqueQuadsAreDrawnWithoutBlending) {
+    Draw("solid", {0, 0, 500, 500});
+    Draw("solid", {600, 600, 100, 100});
+    Draw("glass", {0, 600, 500, 500});
+    const DrawList& list = Finish();
+    ASSERT_EQ(list.batches.size(), 2U);
+    EXPECT_FALSE(list.batches[0].blended);
+    EXPECT_TRUE(list.batches[1].blended);
+    EXPECT_EQ(list.batches[1].quadCount, 2U);
 }
 
 TEST(Atlas, AGrowingSpriteIsRasterisedAtFewSizesAndAgainForANewDensity) {

@@ -33,13 +33,13 @@ TEST(Assets, EveryOneLoadsAndEverySpriteDrawsSomething) {
 TEST(Assets, SpritesComeOutTheSameWhenSeveralThreadsRasteriseAtOnce) {
     const auto font = OpenGameFont();
     Assets assets(SourceAssetsFolder(), *font);
-    const auto draw = [&sprite = assets.sprites.Get("branding/icon")] { return RasterizeSvg(sprite, 64, 64); };
+    const auto draw = [&sprite = assets.sprites.Get("branding/icon")] { return Raster{RasterizeSvg(sprite, 64, 64)}; };
     BackgroundRasterizer background;
-    std::vector<std::future<Bitmap>> pictures(40);
+    std::vector<std::future<Raster>> pictures(40);
     for (auto& picture : pictures) {
         picture = background.Start(BackgroundRasterizer::Job(draw), BackgroundRasterizer::Priority::Urgent);
     }
-    for (auto& picture : pictures) EXPECT_TRUE(draw().pixels == picture.get().pixels);
+    for (auto& picture : pictures) EXPECT_TRUE(draw().bitmap.pixels == picture.get().bitmap.pixels);
 }
 
 TEST(GameFont, KernsAndStandsInForMissingLetters) {

@@ -50,13 +50,6 @@ Bitmap WithBorder(const Bitmap& inner) {
     return outer;
 }
 
-Bitmap Rasterize(GraphicsDevice& device, const Sprite& sprite, float texelsPerPixel) {
-    const auto side = [&](float length) {
-        return std::clamp(Saturate(std::round(length * texelsPerPixel)), 1, device.PageSize() - 2);
-    };
-    return WithBorder(device.Rasterize(sprite, side(sprite.bounds.width), side(sprite.bounds.height)));
-}
-
 Rect Fractions(int x, int y, int width, int height, int whole) {
     const auto share = [whole](int part) { return static_cast<float>(part) / static_cast<float>(whole); };
     return {share(x), share(y), share(width), share(height)};
@@ -141,6 +134,19 @@ Span OpaqueSpan(const Inner& inner) {
     return best;
 }
 
+/// With a border, on the calling thread.
+Raster Rasterize(GraphicsDevice& device, const Sprite& sprite, float texelsPerPixel) {
+    const auto side = [&](float length) {
+        return std::clamp(Saturate(std::round(length * texelsPerPixel)), 1, device.PageSize() - 2);
+    };
+    Raster raster{WithBorder(device.Rasterize(sprite, side(sprite.bounds.width), side(sprite.bounds.height)))};
+    if (raster.bitmap.pixels.empty()) return raster;
+    const Inner inner(raster.bitmap);
+    raster.shown = ShownSpan(inner).Within(inner.width, inner.height);
+    raster.opaque = OpaqueSpan(inner).Within(inner.width, inner.height);
+    return raster;
+}
+
 bool IsReady(const auto& future) {
     return future.valid() && future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
@@ -204,10 +210,11 @@ void Atlas::StoreFinishedSprites() {
         const auto entry = next++;
         if (!IsReady(entry->second)) continue;
         auto finished = pending_.extract(entry);
-        const Bitmap bitmap = finished.mapped().get();
+        const Raster raster = finished.mapped().get();
+        const Bitmap& bitmap = raster.bitmap;
         // Between frames a new generation can begin at once, which spares opening a page only to leave it.
         if (settlingFrames_ == 0 && !packer_.HasGapFor(bitmap.width, bitmap.height)) return StartGeneration();
-        Store(finished.key(), bitmap);
+        Store(finished.key(), raster);
         texels += bitmap.pixels.size();
     }
 }
@@ -249,7 +256,7 @@ const Atlas::Region* Atlas::StandIn(Key key) const {
 const Atlas::Region& Atlas::PreviewOf(const Sprite& sprite) {
     const Key key{.source = &sprite, .level = 1};
     if (const Region* region = Find(regions_, key)) return *region;
-    const std::shared_future<Bitmap>& preview = previews_[&sprite];
+    const std::shared_future<Raster>& preview = previews_[&sprite];
     if (IsReady(preview)) return Store(key, preview.get());
     return Store(key, Rasterize(device_, sprite, PreviewTexelsPerPixel(sprite)));
 }
@@ -269,34 +276,36 @@ const Atlas::Region& Atlas::OfGlyph(Font& font, char32_t letter, float size, Gly
         if (const Region* standIn = StandIn(key)) return *standIn;
     }
     const auto [bitmap, left, top] = RenderGlyph(font, letter, GlyphSizes[level], layer);
-    return Store(key, WithBorder(bitmap), Fractions(left, top, bitmap.width, bitmap.height, GlyphSizes[level]));
+    // A letter is cut close already, and hides nothing.
+    return Store(key, {WithBorder(bitmap)}, Fractions(left, top, bitmap.width, bitmap.height, GlyphSizes[level]));
 }
 
 const Atlas::Region& Atlas::White() {
     const Region* region = Find(regions_, Key{});
-    return region ? *region : Store({}, Bitmap(4, 4, {255, 255, 255, 255}));
+    constexpr Rect Whole{0, 0, 1, 1};
+    return region ? *region : Store({}, {Bitmap(4, 4, {255, 255, 255, 255}), Whole, Whole});
 }
 
-const Atlas::Region& Atlas::Store(Key key, const Bitmap& bordered, const Rect& bounds) {
-    Region& region = regions_[key] = Upload(bordered);
+const Atlas::Region& Atlas::Store(Key key, const Raster& raster, const Rect& bounds) {
+    Region& region = regions_[key] = Upload(raster);
     region.bounds = bounds;
     Region& sharpest = regions_[key.Sharpest()];
     if (region.uv.width > sharpest.uv.width) sharpest = region;
     return region;
 }
 
-Atlas::Region Atlas::Upload(const Bitmap& bordered) {
+Atlas::Region Atlas::Upload(const Raster& raster) {
+    const Bitmap& bordered = raster.bitmap;
     if (bordered.pixels.empty()) return {};
     const auto spot = packer_.Place(bordered.width, bordered.height);
     overflowed_ |= !spot;
     if (!spot) return {};
     const int page = 2 * spot->page + parity_;
     device_.Upload(page, spot->x, spot->y, bordered);
-    const Inner inner(bordered);
     return {.page = page,
-            .uv = Fractions(spot->x + 1, spot->y + 1, inner.width, inner.height, device_.PageSize()),
-            .shown = ShownSpan(inner).Within(inner.width, inner.height),
-            .opaque = OpaqueSpan(inner).Within(inner.width, inner.height)};
+            .uv = Fractions(spot->x + 1, spot->y + 1, bordered.width - 2, bordered.height - 2, device_.PageSize()),
+            .shown = raster.shown,
+            .opaque = raster.opaque};
 }
 
 }  // namespace lw

@@ -72,8 +72,8 @@ private:
     const Region* StandIn(Key key) const;
     const Region& PreviewOf(const Sprite& sprite);
     BackgroundRasterizer::Job JobFor(const Sprite& sprite, float texelsPerPixel) const;
-    const Region& Store(Key key, const Bitmap& bordered, const Rect& bounds = {});
-    Region Upload(const Bitmap& bordered);
+    const Region& Store(Key key, const Raster& raster, const Rect& bounds = {});
+    Region Upload(const Raster& raster);
     bool IsDense() const;
     float TexelsPerPixel(const Sprite& sprite, float scale) const;
 
@@ -90,8 +90,8 @@ private:
     int glyphsAsked_ = 0;
     std::int64_t frames_ = 0;
 
-    std::map<Key, std::future<Bitmap>> pending_;
-    std::unordered_map<const Sprite*, std::shared_future<Bitmap>> previews_;
+    std::map<Key, std::future<Raster>> pending_;
+    std::unordered_map<const Sprite*, std::shared_future<Raster>> previews_;
     std::optional<BackgroundRasterizer> background_;
 };
 

@@ -11,8 +11,7 @@ struct AtlasRegion {
     Rect uv;
     /// For a glyph, where it lies around the pen, in ems.
     Rect bounds;
-    /// In fractions of the picture. Outside `shown` every texel is clear, so far that filtering brings in none of them;
-    /// inside `opaque` every sample is opaque. Either may be empty.
+    /// As in its Raster. Either may be empty.
     Rect shown{0, 0, 1, 1};
     Rect opaque;
 };

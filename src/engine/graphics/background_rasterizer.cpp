@@ -17,12 +17,12 @@ BackgroundRasterizer::BackgroundRasterizer() {
     }
 }
 
-std::future<Bitmap> BackgroundRasterizer::Start(Job job, Priority priority) {
-    std::future<Bitmap> bitmap = job.get_future();
+std::future<Raster> BackgroundRasterizer::Start(Job job, Priority priority) {
+    std::future<Raster> raster = job.get_future();
     const std::scoped_lock lock(mutex_);
     (priority == Priority::Urgent ? urgent_ : spare_).push_back(std::move(job));
     jobAdded_.notify_one();
-    return bitmap;
+    return raster;
 }
 
 void BackgroundRasterizer::DropUrgentJobs() {

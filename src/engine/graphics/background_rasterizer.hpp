@@ -9,20 +9,29 @@
 
 #include "engine/base/pinned.hpp"
 #include "engine/graphics/bitmap.hpp"
+#include "engine/math/geometry.hpp"
 
 namespace lw {
 
-/// Makes bitmaps on a few threads of its own. Jobs that have not begun when it is destroyed never run.
+/// A rasterised sprite, and what is known of its pixels. The two areas are in fractions of the picture: outside
+/// `shown` every texel is clear, so far that filtering brings in none of them; inside `opaque` every sample is opaque.
+struct Raster {
+    Bitmap bitmap;
+    Rect shown{0, 0, 1, 1};
+    Rect opaque;
+};
+
+/// Makes pictures on a few threads of its own. Jobs that have not begun when it is destroyed never run.
 class BackgroundRasterizer : Pinned {
 public:
     /// It must own whatever it touches. What it throws comes out of its future.
-    using Job = std::packaged_task<Bitmap()>;
+    using Job = std::packaged_task<Raster()>;
 
     enum class Priority { Urgent, Spare };
 
     BackgroundRasterizer();
 
-    std::future<Bitmap> Start(Job job, Priority priority);
+    std::future<Raster> Start(Job job, Priority priority);
     /// Their futures are left broken.
     void DropUrgentJobs();
 
