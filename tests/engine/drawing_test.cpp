@@ -156,22 +156,23 @@ TEST_F(Covering, WhatAnOpaquePictureCoversIsLeftOutAndTheRestCutAround) {
 }
 
 TEST_F(Covering, NothingHidesBeneathATranslucentATurnedOrAClippedPicture) {
-    const struct {
+    struct Case {
         Color color;
         float rotation;
         Rect clip;
-    } cases[] = {
+    };
+    const auto cases = std::to_array<Case>({
         {Color{}.WithAlpha(0.99F), 0, {0, 0, 1000, 1000}},
         {{}, 10, {0, 0, 1000, 1000}},
         {{}, 0, {0, 0, 50, 1000}},
-    };
+    });
     for (const auto& c : cases) {
         painter.BeginFrame(1);
         painter.SetClip({0, 0, 1000, 1000});
         Draw("glass", {100, 100, 50, 50});
         painter.SetClip(c.clip);
         Draw("solid", {0, 0, 300, 300}, c.color, c.rotation);
-        EXPECT_EQ(Finish().quads.size(), 2U) << &c - cases;
+        EXPECT_EQ(Finish().quads.size(), 2U) << &c - cases.data();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <bit>
 #include <functional>
 #include <optional>
+#include <ranges>
 #include <utility>
 
 #include "engine/assets/asset_library.hpp"
@@ -38,14 +39,11 @@ constexpr Rect Whole{0, 0, 1, 1};
 constexpr float LeastUnblendedArea = 400 * 400;
 /// Smaller opaque quads are not looked for what they cover. In canvas pixels.
 constexpr float LeastCoverArea = 60 * 60;
-/// The largest covers are kept, as so many.
-constexpr std::size_t MostCovers = 32;
-
 /// Marks a quad that no cover came near.
 constexpr std::size_t Untouched = SIZE_MAX;
 
 bool IsEmpty(const Rect& rect) {
-    return !(rect.width > 0 && rect.height > 0);
+    return rect.width <= 0 || rect.height <= 0;
 }
 
 bool Contains(const Rect& outer, const Rect& inner) {
@@ -106,27 +104,51 @@ void CutTo(Quad& quad, const Rect& kept) {
     for (Vertex& corner : quad) corner.uv = uvAt(corner.position);
 }
 
-/// Which covers lie near each part of the screen, so that a quad need only be held against those.
-class CoverGrid {
+/// The largest opaque areas of the frame so far, in screen pixels, and which of them lie near each part of the screen,
+/// so that a quad need only be held against those.
+class Covers {
 public:
-    explicit CoverGrid(const Rect& area)
-        : area_(area), scale_{Columns / std::max(area.width, 1.F), Rows / std::max(area.height, 1.F)} {}
+    static constexpr std::size_t Most = 32;
 
-    void Mark(const Rect& rect, std::uint32_t covers) {
-        ForCells(rect, [&](std::uint32_t& cell) { cell |= covers; });
+    Covers(std::vector<Rect>& kept, const Rect& screen)
+        : kept_(kept),
+          area_(screen),
+          scale_{Columns / std::max(screen.width, 1.F), Rows / std::max(screen.height, 1.F)} {
+        kept_.clear();
     }
-    void Unmark(std::uint32_t covers) {
-        for (std::uint32_t& cell : cells_) cell &= ~covers;
-    }
+
+    const Rect& operator[](int index) const { return kept_[index]; }
+
+    /// One bit for each cover.
     std::uint32_t Near(const Rect& rect) {
         std::uint32_t near = 0;
         ForCells(rect, [&](std::uint32_t cell) { near |= cell; });
         return near;
     }
 
+    /// Beyond so many covers, it takes the place of the smallest if it is larger.
+    void Add(const Rect& cover) {
+        const auto area = [](const Rect& r) { return r.width * r.height; };
+        if (kept_.size() < Most) {
+            Mark(cover, 1U << kept_.size());
+            kept_.push_back(cover);
+            return;
+        }
+        const auto smallest = std::ranges::min_element(kept_, {}, area);
+        if (area(*smallest) >= area(cover)) return;
+        const std::uint32_t bit = 1U << (smallest - kept_.begin());
+        for (std::uint32_t& cell : cells_) cell &= ~bit;
+        Mark(cover, bit);
+        *smallest = cover;
+    }
+
 private:
     static constexpr int Columns = 8;
     static constexpr int Rows = 16;
+
+    void Mark(const Rect& rect, std::uint32_t bit) {
+        ForCells(rect, [&](std::uint32_t& cell) { cell |= bit; });
+    }
 
     void ForCells(const Rect& rect, const auto& visit) {
         const auto index = [](float at, float from, float scale, int count) {
@@ -137,10 +159,13 @@ private:
         const int top = index(rect.y, area_.y, scale_.y, Rows);
         const int bottom = index(rect.Bottom(), area_.y, scale_.y, Rows);
         for (int row = top; row <= bottom; ++row) {
-            for (int column = left; column <= right; ++column) visit(cells_[row * Columns + column]);
+            for (int column = left; column <= right; ++column) {
+                visit(cells_[static_cast<std::size_t>(row) * Columns + column]);
+            }
         }
     }
 
+    std::vector<Rect>& kept_;
     Rect area_;
     Vec2 scale_;
     std::array<std::uint32_t, Columns * Rows> cells_{};
@@ -194,57 +219,49 @@ void Painter::BeginFrame(float density) {
 }
 
 void Painter::EndFrame() {
+    if (CutCoveredParts()) KeepPieces();
+}
+
+bool Painter::CutCoveredParts() {
     // From the front to the back, each quad loses what the covers in front of it hide, and then may become one.
-    static_assert(MostCovers <= 32, "a cover is a bit of a grid cell");
-    covers_.clear();
+    Covers covers(covers_, ToScreen({})(clip_));
     pieces_.clear();
     firstPieces_.assign(list_.quads.size(), Untouched);
-    CoverGrid grid(ToScreen({})(clip_));
     const float leastArea = LeastCoverArea * density_ * density_;
-    const auto area = [](const Rect& r) { return r.width * r.height; };
     bool changed = false;
-    for (auto batch = list_.batches.rbegin(); batch != list_.batches.rend(); ++batch) {
-        const Rect drawn = OuterPixels(batch->clip);
-        const Rect hidden = InnerPixels(batch->clip);
-        for (std::size_t quad = batch->firstQuad + batch->quadCount; quad-- > batch->firstQuad;) {
+    for (const Batch& batch : std::views::reverse(list_.batches)) {
+        const Rect drawn = OuterPixels(batch.clip);
+        const Rect hidden = InnerPixels(batch.clip);
+        for (std::size_t quad = batch.firstQuad + batch.quadCount; quad-- > batch.firstQuad;) {
             const Rect seen = BoundsOf(list_.quads[quad]).Intersection(drawn);
-            std::uint32_t near = IsEmpty(seen) ? 0 : grid.Near(seen);
+            const std::uint32_t near = IsEmpty(seen) ? 0 : covers.Near(seen);
             if (near != 0 || IsEmpty(seen)) {
-                // Its pieces are the last ones while it is cut.
-                const std::size_t first = pieces_.size();
-                firstPieces_[quad] = first;
-                if (IsEmpty(seen)) {
-                    changed = true;
-                } else {
-                    pieces_.push_back(list_.quads[quad]);
-                }
-                for (; near != 0 && pieces_.size() > first; near &= near - 1) {
-                    const Rect& cover = covers_[std::countr_zero(near)];
-                    for (std::size_t piece = first; piece < pieces_.size();) {
-                        const bool cut = Hide(pieces_, piece, drawn, cover, leastArea);
-                        changed |= cut;
-                        if (!cut) ++piece;
-                    }
+                // While it is cut, its pieces are the last ones.
+                firstPieces_[quad] = pieces_.size();
+                if (!IsEmpty(seen)) pieces_.push_back(list_.quads[quad]);
+                changed |= IsEmpty(seen);
+                for (std::uint32_t bits = near; bits != 0 && pieces_.size() > firstPieces_[quad]; bits &= bits - 1) {
+                    changed |= CutPieces(firstPieces_[quad], drawn, covers[std::countr_zero(bits)], leastArea);
                 }
             }
             const Rect cover = hides_[quad].Intersection(hidden);
-            if (area(cover) < leastArea) continue;
-            if (covers_.size() < MostCovers) {
-                grid.Mark(cover, 1U << covers_.size());
-                covers_.push_back(cover);
-                continue;
-            }
-            // The largest covers hide the most.
-            const auto smallest = std::ranges::min_element(covers_, {}, area);
-            if (area(*smallest) >= area(cover)) continue;
-            const std::uint32_t bit = 1U << (smallest - covers_.begin());
-            grid.Unmark(bit);
-            grid.Mark(cover, bit);
-            *smallest = cover;
+            if (cover.width * cover.height >= leastArea) covers.Add(cover);
         }
     }
-    if (!changed) return;
+    return changed;
+}
 
+bool Painter::CutPieces(std::size_t first, const Rect& drawn, const Rect& cover, float leastArea) {
+    bool changed = false;
+    for (std::size_t piece = first; piece < pieces_.size();) {
+        const bool cut = Hide(pieces_, piece, drawn, cover, leastArea);
+        changed |= cut;
+        if (!cut) ++piece;
+    }
+    return changed;
+}
+
+void Painter::KeepPieces() {
     DrawList& visible = spare_;
     visible.quads.clear();
     visible.batches.clear();

@@ -83,6 +83,10 @@ private:
     void AddRect(int page, const Rect& uv, const Rect& target, const Transform& toScreen, Pixel color,
                  bool blended = true, const Rect& hides = {});
     void AddQuad(int page, const Quad& quad, bool blended = true, const Rect& hides = {});
+    /// Answers whether any quad lost a part. The pieces that are left are then in `pieces_`.
+    bool CutCoveredParts();
+    bool CutPieces(std::size_t first, const Rect& drawn, const Rect& cover, float leastArea);
+    void KeepPieces();
 
     std::unique_ptr<Atlas> atlas_;
     DrawList list_;
