@@ -143,25 +143,24 @@ public:
     }
 
 private:
-    static constexpr int Columns = 8;
-    static constexpr int Rows = 16;
+    static constexpr std::size_t Columns = 8;
+    static constexpr std::size_t Rows = 16;
 
     void Mark(const Rect& rect, std::uint32_t bit) {
         ForCells(rect, [&](std::uint32_t& cell) { cell |= bit; });
     }
 
     void ForCells(const Rect& rect, const auto& visit) {
-        const auto index = [](float at, float from, float scale, int count) {
-            return std::clamp(static_cast<int>((at - from) * scale), 0, count - 1);
+        const auto index = [](float at, float from, float scale, std::size_t count) {
+            return static_cast<std::size_t>(
+                std::clamp(static_cast<int>((at - from) * scale), 0, static_cast<int>(count) - 1));
         };
-        const int left = index(rect.x, area_.x, scale_.x, Columns);
-        const int right = index(rect.Right(), area_.x, scale_.x, Columns);
-        const int top = index(rect.y, area_.y, scale_.y, Rows);
-        const int bottom = index(rect.Bottom(), area_.y, scale_.y, Rows);
-        for (int row = top; row <= bottom; ++row) {
-            for (int column = left; column <= right; ++column) {
-                visit(cells_[static_cast<std::size_t>(row) * Columns + column]);
-            }
+        const std::size_t left = index(rect.x, area_.x, scale_.x, Columns);
+        const std::size_t right = index(rect.Right(), area_.x, scale_.x, Columns);
+        const std::size_t top = index(rect.y, area_.y, scale_.y, Rows);
+        const std::size_t bottom = index(rect.Bottom(), area_.y, scale_.y, Rows);
+        for (std::size_t row = top; row <= bottom; ++row) {
+            for (std::size_t column = left; column <= right; ++column) visit(cells_[row * Columns + column]);
         }
     }
 
