@@ -155,6 +155,13 @@ TEST_F(Covering, WhatAnOpaquePictureCoversIsLeftOutAndTheRestCutAround) {
     EXPECT_EQ(list.quads.size(), 5U);
 }
 
+TEST_F(Covering, NothingBeneathACoverOfTheWholeScreenIsLeft) {
+    for (int tile = 0; tile < 100; ++tile) Draw("glass", {tile * 10.F, tile * 10.F, 20, 20});
+    Draw("solid", {-10, -10, 1100, 1100});
+    Draw("glass", {0, 0, 20, 20});
+    EXPECT_EQ(Finish().quads.size(), 2U);
+}
+
 TEST_F(Covering, NothingHidesBeneathATranslucentATurnedOrAClippedPicture) {
     struct Case {
         Color color;

@@ -118,6 +118,8 @@ public:
     }
 
     const Rect& operator[](int index) const { return kept_[index]; }
+    /// Its bit, or none.
+    std::uint32_t Largest() const { return largest_; }
 
     /// One bit for each cover.
     std::uint32_t Near(const Rect& rect) {
@@ -129,17 +131,20 @@ public:
     /// Beyond so many covers, it takes the place of the smallest if it is larger.
     void Add(const Rect& cover) {
         const auto area = [](const Rect& r) { return r.width * r.height; };
+        const auto keep = [&](std::uint32_t bit) {
+            Mark(cover, bit);
+            if (largest_ == 0 || area((*this)[std::countr_zero(largest_)]) < area(cover)) largest_ = bit;
+        };
         if (kept_.size() < Most) {
-            Mark(cover, 1U << kept_.size());
             kept_.push_back(cover);
-            return;
+            return keep(1U << (kept_.size() - 1));
         }
         const auto smallest = std::ranges::min_element(kept_, {}, area);
         if (area(*smallest) >= area(cover)) return;
         const std::uint32_t bit = 1U << (smallest - kept_.begin());
         for (std::uint32_t& cell : cells_) cell &= ~bit;
-        Mark(cover, bit);
         *smallest = cover;
+        keep(bit);
     }
 
 private:
@@ -165,6 +170,7 @@ private:
     }
 
     std::vector<Rect>& kept_;
+    std::uint32_t largest_ = 0;
     Rect area_;
     Vec2 scale_;
     std::array<std::uint32_t, Columns * Rows> cells_{};
@@ -202,6 +208,36 @@ bool Hide(std::vector<Quad>& pieces, std::size_t piece, const Rect& drawn, const
     return true;
 }
 
+/// Where a quad shows, and the least overlap worth cutting.
+struct Cutting {
+    Rect seen;
+    Rect drawn;
+    float leastArea = 0;
+};
+
+/// Holds the pieces of a quad, from `first` on, against each cover near it, the largest first. Answers whether they
+/// changed.
+bool CutByCovers(std::vector<Quad>& pieces, std::size_t first, const Cutting& cutting, const Covers& covers,
+                 std::uint32_t near) {
+    bool changed = false;
+    const auto cutBy = [&](std::uint32_t bit) {
+        const Rect& cover = covers[std::countr_zero(bit)];
+        // A cover in the same cell of the grid is often beside the quad, and then beside all its pieces.
+        if (IsEmpty(cover.Intersection(cutting.seen))) return;
+        for (std::size_t piece = first; piece < pieces.size();) {
+            const bool cut = Hide(pieces, piece, cutting.drawn, cover, cutting.leastArea);
+            changed |= cut;
+            if (!cut) ++piece;
+        }
+    };
+    const std::uint32_t largest = near & covers.Largest();
+    if (largest != 0) cutBy(largest);
+    for (std::uint32_t rest = near & ~largest; rest != 0 && pieces.size() > first; rest &= rest - 1) {
+        cutBy(rest & (~rest + 1));
+    }
+    return changed;
+}
+
 }  // namespace
 
 Painter::Painter(GraphicsDevice& device) : atlas_(std::make_unique<Atlas>(device)) {}
@@ -223,7 +259,8 @@ void Painter::EndFrame() {
 
 bool Painter::CutCoveredParts() {
     // From the front to the back, each quad loses what the covers in front of it hide, and then may become one.
-    Covers covers(covers_, ToScreen({})(clip_));
+    const Rect screen = ToScreen({})(clip_);
+    Covers covers(covers_, screen);
     pieces_.clear();
     firstPieces_.assign(list_.quads.size(), Untouched);
     const float leastArea = LeastCoverArea * density_ * density_;
@@ -239,23 +276,17 @@ bool Painter::CutCoveredParts() {
                 firstPieces_[quad] = pieces_.size();
                 if (!IsEmpty(seen)) pieces_.push_back(list_.quads[quad]);
                 changed |= IsEmpty(seen);
-                for (std::uint32_t bits = near; bits != 0 && pieces_.size() > firstPieces_[quad]; bits &= bits - 1) {
-                    changed |= CutPieces(firstPieces_[quad], drawn, covers[std::countr_zero(bits)], leastArea);
-                }
+                changed |= CutByCovers(pieces_, firstPieces_[quad], {seen, drawn, leastArea}, covers, near);
             }
             const Rect cover = hides_[quad].Intersection(hidden);
-            if (cover.width * cover.height >= leastArea) covers.Add(cover);
+            if (cover.width * cover.height < leastArea) continue;
+            if (Contains(cover, screen)) {
+                // Nothing beneath a cover of the whole screen shows: a tab over the floor, say.
+                std::fill_n(firstPieces_.begin(), quad, pieces_.size());
+                return true;
+            }
+            covers.Add(cover);
         }
-    }
-    return changed;
-}
-
-bool Painter::CutPieces(std::size_t first, const Rect& drawn, const Rect& cover, float leastArea) {
-    bool changed = false;
-    for (std::size_t piece = first; piece < pieces_.size();) {
-        const bool cut = Hide(pieces_, piece, drawn, cover, leastArea);
-        changed |= cut;
-        if (!cut) ++piece;
     }
     return changed;
 }

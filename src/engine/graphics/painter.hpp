@@ -85,7 +85,6 @@ private:
     void AddQuad(int page, const Quad& quad, bool blended = true, const Rect& hides = {});
     /// Answers whether any quad lost a part. The pieces that are left are then in `pieces_`.
     bool CutCoveredParts();
-    bool CutPieces(std::size_t first, const Rect& drawn, const Rect& cover, float leastArea);
     void KeepPieces();
 
     std::unique_ptr<Atlas> atlas_;
