@@ -121,6 +121,15 @@ public:
     /// Its bit, or none.
     std::uint32_t Largest() const { return largest_; }
 
+    /// Whether one of the covers among `near` holds all of the rectangle, the largest asked first.
+    bool AnyContains(std::uint32_t near, const Rect& rect) const {
+        if ((near & largest_) != 0 && Contains((*this)[std::countr_zero(largest_)], rect)) return true;
+        for (std::uint32_t rest = near & ~largest_; rest != 0; rest &= rest - 1) {
+            if (Contains((*this)[std::countr_zero(rest)], rect)) return true;
+        }
+        return false;
+    }
+
     /// One bit for each cover.
     std::uint32_t Near(const Rect& rect) {
         std::uint32_t near = 0;
@@ -176,18 +185,45 @@ private:
     std::array<std::uint32_t, Columns * Rows> cells_{};
 };
 
+/// What is left of the quads that covers cut, each beside its bounds.
+struct Pieces {
+    std::vector<Quad>& quads;
+    std::vector<Rect>& bounds;
+
+    std::size_t Size() const { return quads.size(); }
+    void Clear() {
+        quads.clear();
+        bounds.clear();
+    }
+    void Add(const Quad& quad) {
+        quads.push_back(quad);
+        bounds.push_back(BoundsOf(quad));
+    }
+    /// The last piece takes its place.
+    void Remove(std::size_t piece) {
+        quads[piece] = quads.back();
+        quads.pop_back();
+        bounds[piece] = bounds.back();
+        bounds.pop_back();
+    }
+};
+
 /// Takes what the cover hides away from a piece of a quad: all of it, an end of it, or, where that pays, a hole in it,
 /// which leaves up to four pieces in its place. The pieces of the quad are the last ones, in no order. Answers whether
 /// they changed, in which case another piece is now at `piece`. Where the clip `drawn` cuts a piece, its edge is free.
-bool Hide(std::vector<Quad>& pieces, std::size_t piece, const Rect& drawn, const Rect& cover, float leastArea) {
-    const Rect bounds = BoundsOf(pieces[piece]);
+bool Hide(Pieces& pieces, std::size_t piece, const Rect& drawn, const Rect& cover, float leastArea) {
+    const Rect bounds = pieces.bounds[piece];
+    // Most pieces lie beside the cover.
+    if (bounds.x >= cover.Right() || cover.x >= bounds.Right() || bounds.y >= cover.Bottom() ||
+        cover.y >= bounds.Bottom()) {
+        return false;
+    }
     const Rect seen = bounds.Intersection(drawn);
     const Rect overlap = seen.Intersection(cover);
     const bool hidden = IsEmpty(seen) || Contains(cover, seen);
-    if (!hidden && (overlap.width * overlap.height < leastArea || !IsUpright(pieces[piece]))) return false;
-    const Quad whole = pieces[piece];
-    pieces[piece] = pieces.back();
-    pieces.pop_back();
+    if (!hidden && (overlap.width * overlap.height < leastArea || !IsUpright(pieces.quads[piece]))) return false;
+    const Quad whole = pieces.quads[piece];
+    pieces.Remove(piece);
     if (hidden) return true;
     const auto reach = [&](const Rect& part) {
         return Rect::Between({part.x == seen.x ? bounds.x : part.x, part.y == seen.y ? bounds.y : part.y},
@@ -202,8 +238,9 @@ bool Hide(std::vector<Quad>& pieces, std::size_t piece, const Rect& drawn, const
     };
     for (const Rect& part : parts) {
         if (IsEmpty(part)) continue;
-        pieces.push_back(whole);
-        CutTo(pieces.back(), reach(part));
+        Quad cut = whole;
+        CutTo(cut, reach(part));
+        pieces.Add(cut);
     }
     return true;
 }
@@ -217,14 +254,14 @@ struct Cutting {
 
 /// Holds the pieces of a quad, from `first` on, against each cover near it, the largest first. Answers whether they
 /// changed.
-bool CutByCovers(std::vector<Quad>& pieces, std::size_t first, const Cutting& cutting, const Covers& covers,
+bool CutByCovers(Pieces& pieces, std::size_t first, const Cutting& cutting, const Covers& covers,
                  std::uint32_t near) {
     bool changed = false;
     const auto cutBy = [&](std::uint32_t bit) {
         const Rect& cover = covers[std::countr_zero(bit)];
         // A cover in the same cell of the grid is often beside the quad, and then beside all its pieces.
         if (IsEmpty(cover.Intersection(cutting.seen))) return;
-        for (std::size_t piece = first; piece < pieces.size();) {
+        for (std::size_t piece = first; piece < pieces.Size();) {
             const bool cut = Hide(pieces, piece, cutting.drawn, cover, cutting.leastArea);
             changed |= cut;
             if (!cut) ++piece;
@@ -232,7 +269,7 @@ bool CutByCovers(std::vector<Quad>& pieces, std::size_t first, const Cutting& cu
     };
     const std::uint32_t largest = near & covers.Largest();
     if (largest != 0) cutBy(largest);
-    for (std::uint32_t rest = near & ~largest; rest != 0 && pieces.size() > first; rest &= rest - 1) {
+    for (std::uint32_t rest = near & ~largest; rest != 0 && pieces.Size() > first; rest &= rest - 1) {
         cutBy(rest & (~rest + 1));
     }
     return changed;
@@ -261,7 +298,8 @@ bool Painter::CutCoveredParts() {
     // From the front to the back, each quad loses what the covers in front of it hide, and then may become one.
     const Rect screen = ToScreen({})(clip_);
     Covers covers(covers_, screen);
-    pieces_.clear();
+    Pieces pieces{pieces_, pieceBounds_};
+    pieces.Clear();
     firstPieces_.assign(list_.quads.size(), Untouched);
     const float leastArea = LeastCoverArea * density_ * density_;
     bool changed = false;
@@ -270,13 +308,26 @@ bool Painter::CutCoveredParts() {
         const Rect hidden = InnerPixels(batch.clip);
         for (std::size_t quad = batch.firstQuad + batch.quadCount; quad-- > batch.firstQuad;) {
             const Rect seen = BoundsOf(list_.quads[quad]).Intersection(drawn);
-            const std::uint32_t near = IsEmpty(seen) ? 0 : covers.Near(seen);
-            if (near != 0 || IsEmpty(seen)) {
-                // While it is cut, its pieces are the last ones.
+            if (IsEmpty(seen)) {
                 firstPieces_[quad] = pieces_.size();
-                if (!IsEmpty(seen)) pieces_.push_back(list_.quads[quad]);
-                changed |= IsEmpty(seen);
-                changed |= CutByCovers(pieces_, firstPieces_[quad], {seen, drawn, leastArea}, covers, near);
+                changed = true;
+            } else if (const std::uint32_t near = covers.Near(seen); near == 0) {
+            } else if (seen.width * seen.height < leastArea) {
+                // Too small to be cut, it is either hidden whole by one cover or drawn as it is.
+                if (covers.AnyContains(near, seen)) {
+                    firstPieces_[quad] = pieces_.size();
+                    changed = true;
+                }
+            } else {
+                // While it is cut, its pieces are the last ones.
+                const std::size_t first = pieces_.size();
+                pieces.Add(list_.quads[quad]);
+                if (CutByCovers(pieces, first, {seen, drawn, leastArea}, covers, near)) {
+                    firstPieces_[quad] = first;
+                    changed = true;
+                } else {
+                    pieces.Remove(first);
+                }
             }
             const Rect cover = hides_[quad].Intersection(hidden);
             if (cover.width * cover.height < leastArea) continue;
@@ -298,23 +349,28 @@ void Painter::KeepPieces() {
     // The pieces of a quad that was cut run up to those of the last one cut before it.
     std::size_t end = pieces_.size();
     for (const Batch& batch : list_.batches) {
-        const auto add = [&](const Quad& piece) {
+        const auto add = [&](auto from, auto to) {
+            if (from == to) return;
             auto& batches = visible.batches;
             const bool continues = !batches.empty() && batches.back().page == batch.page &&
                                    batches.back().clip == batch.clip && batches.back().blended == batch.blended;
             if (!continues) batches.push_back({batch.page, batch.clip, visible.quads.size(), 0, batch.blended});
-            ++batches.back().quadCount;
-            visible.quads.push_back(piece);
+            batches.back().quadCount += static_cast<std::size_t>(to - from);
+            visible.quads.insert(visible.quads.end(), from, to);
         };
+        const auto quads = list_.quads.begin();
+        // Quads that no cover touched are kept in runs.
+        std::size_t kept = batch.firstQuad;
         for (std::size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
             const std::size_t first = firstPieces_[quad];
-            if (first == Untouched) {
-                add(list_.quads[quad]);
-                continue;
-            }
-            for (std::size_t piece = first; piece < end; ++piece) add(pieces_[piece]);
+            if (first == Untouched) continue;
+            add(quads + static_cast<std::ptrdiff_t>(kept), quads + static_cast<std::ptrdiff_t>(quad));
+            kept = quad + 1;
+            add(pieces_.begin() + static_cast<std::ptrdiff_t>(first), pieces_.begin() + static_cast<std::ptrdiff_t>(end));
             end = first;
         }
+        add(quads + static_cast<std::ptrdiff_t>(kept),
+            quads + static_cast<std::ptrdiff_t>(batch.firstQuad + batch.quadCount));
     }
     std::swap(list_, visible);
 }

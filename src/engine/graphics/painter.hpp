@@ -94,6 +94,7 @@ private:
     /// Kept from frame to frame, so that their room is.
     std::vector<Rect> covers_;
     std::vector<Quad> pieces_;
+    std::vector<Rect> pieceBounds_;
     std::vector<std::size_t> firstPieces_;
     DrawList spare_;
     float density_ = 1;
