@@ -254,8 +254,7 @@ struct Cutting {
 
 /// Holds the pieces of a quad, from `first` on, against each cover near it, the largest first. Answers whether they
 /// changed.
-bool CutByCovers(Pieces& pieces, std::size_t first, const Cutting& cutting, const Covers& covers,
-                 std::uint32_t near) {
+bool CutByCovers(Pieces& pieces, std::size_t first, const Cutting& cutting, const Covers& covers, std::uint32_t near) {
     bool changed = false;
     const auto cutBy = [&](std::uint32_t bit) {
         const Rect& cover = covers[std::countr_zero(bit)];
@@ -287,11 +286,13 @@ void Painter::BeginFrame(float density) {
     list_.quads.clear();
     list_.batches.clear();
     hides_.clear();
+    frontmostCover_ = 0;
     clipChanged_ = true;
 }
 
 void Painter::EndFrame() {
-    if (CutCoveredParts()) KeepPieces();
+    // Only what lies behind an opaque picture can lose a part.
+    if (frontmostCover_ > 0 && CutCoveredParts()) KeepPieces();
 }
 
 bool Painter::CutCoveredParts() {
@@ -306,7 +307,9 @@ bool Painter::CutCoveredParts() {
     for (const Batch& batch : std::views::reverse(list_.batches)) {
         const Rect drawn = OuterPixels(batch.clip);
         const Rect hidden = InnerPixels(batch.clip);
-        for (std::size_t quad = batch.firstQuad + batch.quadCount; quad-- > batch.firstQuad;) {
+        if (batch.firstQuad >= frontmostCover_) continue;
+        for (std::size_t quad = std::min(batch.firstQuad + batch.quadCount, frontmostCover_);
+             quad-- > batch.firstQuad;) {
             const Rect seen = BoundsOf(list_.quads[quad]).Intersection(drawn);
             if (IsEmpty(seen)) {
                 firstPieces_[quad] = pieces_.size();
@@ -366,7 +369,8 @@ void Painter::KeepPieces() {
             if (first == Untouched) continue;
             add(quads + static_cast<std::ptrdiff_t>(kept), quads + static_cast<std::ptrdiff_t>(quad));
             kept = quad + 1;
-            add(pieces_.begin() + static_cast<std::ptrdiff_t>(first), pieces_.begin() + static_cast<std::ptrdiff_t>(end));
+            add(pieces_.begin() + static_cast<std::ptrdiff_t>(first),
+                pieces_.begin() + static_cast<std::ptrdiff_t>(end));
             end = first;
         }
         add(quads + static_cast<std::ptrdiff_t>(kept),
@@ -454,18 +458,19 @@ void Painter::AddPart(const AtlasRegion& region, const Rect& part, const Rect& t
     const Rect uv = Rect::Between(region.uv.At(shown.At({0, 0})), region.uv.At(shown.At({1, 1})));
     const Transform toScreen = ToScreen(brush);
     const Pixel color = Premultiplied(brush.color);
-    const Rect cut = onTarget(shown);
+    const Rect cut = shown == part ? target : onTarget(shown);
 
     const bool upright = toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
+    if (color.a != 255 || !upright || IsEmpty(region.opaque)) return AddRect(region.page, uv, cut, toScreen, color);
     const Rect solid = shown.Intersection(region.opaque);
-    const bool hides = color.a == 255 && upright && !IsEmpty(solid);
+    if (IsEmpty(solid)) return AddRect(region.page, uv, cut, toScreen, color);
     const float area = cut.width * cut.height * std::abs(brush.transform.Determinant());
-    const bool blended = !hides || solid != shown || area < LeastUnblendedArea;
-    AddRect(region.page, uv, cut, toScreen, color, blended, hides ? toScreen(onTarget(solid)) : Rect{});
+    const bool blended = solid != shown || area < LeastUnblendedArea;
+    AddRect(region.page, uv, cut, toScreen, color, blended, toScreen(onTarget(solid)));
 }
 
-void Painter::AddRect(int page, const Rect& uv, const Rect& target, const Transform& toScreen, Pixel color,
-                      bool blended, const Rect& hides) {
+inline void Painter::AddRect(int page, const Rect& uv, const Rect& target, const Transform& toScreen, Pixel color,
+                             bool blended, const Rect& hides) {
     AddQuad(page,
             {{{toScreen(Vec2{target.x, target.y}), color, {uv.x, uv.y}},
               {toScreen(Vec2{target.Right(), target.y}), color, {uv.Right(), uv.y}},
@@ -484,6 +489,7 @@ inline void Painter::AddQuad(int page, const Quad& quad, bool blended, const Rec
         if (!continues) batches.push_back({page, clip, list_.quads.size(), 0, blended});
     }
     ++batches.back().quadCount;
+    if (!IsEmpty(hides)) frontmostCover_ = list_.quads.size() + 1;
     list_.quads.push_back(quad);
     hides_.push_back(hides);
 }

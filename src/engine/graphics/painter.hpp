@@ -95,6 +95,8 @@ private:
     std::vector<Rect> covers_;
     std::vector<Quad> pieces_;
     std::vector<Rect> pieceBounds_;
+    /// One past the frontmost quad that hides what lies beneath, or 0.
+    std::size_t frontmostCover_ = 0;
     std::vector<std::size_t> firstPieces_;
     DrawList spare_;
     float density_ = 1;
