@@ -86,19 +86,32 @@ void WithoutFocus(benchmark::State& state) {
 }
 BENCHMARK(WithoutFocus)->Iterations(5)->Unit(benchmark::kSecond);
 
+/// The game in process on a late save, its sprites loaded, in a real window on a virtual desktop of that size.
+struct LateGameInWindow {
+    explicit LateGameInWindow(PixelSize size)
+        : desktop(size), driver({.size = size}), game(LoadLateGame(driver)), window("Launchworks", size) {
+        window.Show(game.GetStage().assets.sprites.Get("branding/icon"), game.GetStage().assets.sprites);
+    }
+
+    static Application& LoadLateGame(Driver& driver) {
+        StartLateGame(driver);
+        driver.Game().GetStage().assets.LoadAll();
+        return driver.Game();
+    }
+
+    const VirtualDesktop desktop;
+    Driver driver;
+    Application& game;
+    Window window;
+};
+
 /// Ten seconds of play in the real window loop on the late floor, after five for the sprites to be rasterised: the
 /// processor time of the whole process for each second, all its threads together, beside that of the game's thread.
 /// Where the graphics driver draws in software, most of it is the filling of pixels. Popups are closed as they come,
 /// so that the floor shows alone.
 void PlayInTheWindow(benchmark::State& state) {
-    const VirtualDesktop desktop(DefaultWindowSize);
-    Driver driver({.size = DefaultWindowSize});
-    StartLateGame(driver);
-    Application& game = driver.Game();
-    Assets& assets = game.GetStage().assets;
-    assets.LoadAll();
-    Window window("Launchworks", DefaultWindowSize);
-    window.Show(assets.sprites.Get("branding/icon"), assets.sprites);
+    LateGameInWindow late(DefaultWindowSize);
+    Application& game = late.game;
 
     const auto processSeconds = [] {
         timespec time{};
@@ -123,20 +136,14 @@ void PlayInTheWindow(benchmark::State& state) {
             game.RequestQuit();
         }
     });
-    for ([[maybe_unused]] auto _ : state) RunInWindow(game, window);
+    for ([[maybe_unused]] auto _ : state) RunInWindow(game, late.window);
 }
 BENCHMARK(PlayInTheWindow)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// By the wall clock in the real window loop, until the main scene's first frame has been presented.
 void SceneChanges(benchmark::State& state) {
-    const VirtualDesktop desktop(WindowSize);
-    Driver driver;
-    StartLateGame(driver);
-    Application& game = driver.Game();
-    Assets& assets = game.GetStage().assets;
-    assets.LoadAll();
-    Window window("Launchworks", WindowSize);
-    window.Show(assets.sprites.Get("branding/icon"), assets.sprites);
+    LateGameInWindow late(WindowSize);
+    Application& game = late.game;
 
     std::vector<double> seconds;
     auto start = WallClock::now();
@@ -146,7 +153,7 @@ void SceneChanges(benchmark::State& state) {
         if (seconds.size() == 3) return game.RequestQuit();
         game.Project().locationSwitcher.SwitchTo(seconds.size() == 1 ? LocationType::Moon : LocationType::Earth);
     });
-    for ([[maybe_unused]] auto _ : state) RunInWindow(game, window);
+    for ([[maybe_unused]] auto _ : state) RunInWindow(game, late.window);
     state.counters["start_seconds"] = seconds.at(0);
     state.counters["switch_seconds"] = std::max(seconds.at(1), seconds.at(2));
 }
