@@ -106,7 +106,8 @@ struct LateGameInWindow {
 };
 
 /// Ten seconds of play in the real window loop on the late floor, after five for the sprites to be rasterised: the
-/// processor time of the whole process for each second, all its threads together, beside that of the game's thread.
+/// processor time of the whole process for each second, all its threads together, beside that of the game's thread
+/// and the frames shown in each second, which must stay the display's.
 /// Where the graphics driver draws in software, most of it is the filling of pixels. Popups are closed as they come,
 /// so that the floor shows alone.
 void PlayInTheWindow(benchmark::State& state) {
@@ -122,6 +123,7 @@ void PlayInTheWindow(benchmark::State& state) {
     std::optional<WallClock::time_point> floorShown;
     double wholeProcess = 0;
     double gameThread = 0;
+    int frames = 0;
     const Subscription playing = game.Project().scheduler.EveryFrame([&] {
         if (!game.GetMainScene()) return;
         if (navigation.AnyActiveScreen()) navigation.GetLastScreen().OnClose();
@@ -130,11 +132,14 @@ void PlayInTheWindow(benchmark::State& state) {
         if (seconds < 5) {
             wholeProcess = -processSeconds();
             gameThread = -ThreadSeconds();
+            frames = 0;
         } else if (seconds >= 15) {
             state.counters["cores"] = (wholeProcess + processSeconds()) / (seconds - 5);
             state.counters["game_thread_cores"] = (gameThread + ThreadSeconds()) / (seconds - 5);
+            state.counters["frames_per_second"] = frames / (seconds - 5);
             game.RequestQuit();
         }
+        ++frames;
     });
     for ([[maybe_unused]] auto _ : state) RunInWindow(game, late.window);
 }
