@@ -1,5 +1,7 @@
 #include <array>
 #include <deque>
+#include <functional>
+#include <map>
 
 #include <gmock/gmock.h>
 
@@ -74,17 +76,34 @@ TEST_F(Drawing, ImagesCoverExactlyTheirFilledShare) {
 }
 
 /// Gives each sprite the picture that its name tells, one texel to a pixel at density 1: "solid" is opaque throughout,
-/// "framed" has an opaque middle half in a clear margin, and any other is translucent throughout.
+/// "framed" has an opaque middle half in a clear margin, "twins" a translucent quarter in two opposite corners and a
+/// clear rest, "corner" a translucent quarter along its top and its left edge, "tee" a translucent stem near its left
+/// edge and an arm from it to the right, and any other is translucent throughout.
 class PatternDevice final : public GraphicsDevice {
 public:
     Bitmap Rasterize(const Sprite& sprite, int width, int height) override {
         Bitmap bitmap(width, height, sprite.name == "solid" ? Pixel{9, 9, 9, 255} : Pixel{9, 9, 9, 128});
-        if (sprite.name != "framed") return bitmap;
+        const std::map<std::string, std::function<bool(int, int)>> shapes{
+            {"framed",
+             [&](int x, int y) {
+                 return x >= width / 4 && x < width * 3 / 4 && y >= height / 4 && y < height * 3 / 4;
+             }},
+            {"twins",
+             [&](int x, int y) {
+                 return (x < width / 4 && y < height / 4) || (x >= width * 3 / 4 && y >= height * 3 / 4);
+             }},
+            {"corner", [&](int x, int y) { return x < width / 4 || y < height / 4; }},
+            {"tee",
+             [&](int x, int y) {
+                 const bool stem = x >= width / 20 && x < width * 13 / 80;
+                 return stem || (x >= width * 13 / 80 && y >= height / 2 && y < height * 3 / 4);
+             }},
+        };
+        const auto shape = shapes.find(sprite.name);
+        if (shape == shapes.end()) return bitmap;
+        const Pixel inside = sprite.name == "framed" ? Pixel{9, 9, 9, 255} : Pixel{9, 9, 9, 128};
         for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                const bool middle = x >= width / 4 && x < width * 3 / 4 && y >= height / 4 && y < height * 3 / 4;
-                bitmap.At(x, y) = middle ? Pixel{9, 9, 9, 255} : Pixel{};
-            }
+            for (int x = 0; x < width; ++x) bitmap.At(x, y) = shape->second(x, y) ? inside : Pixel{};
         }
         return bitmap;
     }
@@ -97,17 +116,26 @@ TEST(Atlas, KnowsWhereAPictureShowsAndWhereItIsOpaque) {
     Atlas atlas(device);
     atlas.BeginFrame(1);
     std::deque<Sprite> sprites;
-    const auto region = [&](const char* name) {
-        return atlas.OfSprite(sprites.emplace_back(Sprite{.name = name, .bounds = {0, 0, 40, 40}}), 1);
+    const auto region = [&](const char* name, float side = 40) {
+        return atlas.OfSprite(sprites.emplace_back(Sprite{.name = name, .bounds = {0, 0, side, side}}), 1);
     };
     // Filtering reaches one texel out from the middle, and takes from one texel beyond the opaque part.
     const auto framed = region("framed");
-    EXPECT_EQ(framed.shown, Rect::Between({9 / 40.F, 9 / 40.F}, {31 / 40.F, 31 / 40.F}));
+    EXPECT_EQ(framed.shown.Bounds(), Rect::Between({9 / 40.F, 9 / 40.F}, {31 / 40.F, 31 / 40.F}));
     EXPECT_EQ(framed.opaque, Rect::Between({11 / 40.F, 11 / 40.F}, {29 / 40.F, 29 / 40.F}));
     // Beyond the edges the border repeats them.
     EXPECT_EQ(region("solid").opaque, (Rect{0, 0, 1, 1}));
-    EXPECT_EQ(region("glass").shown, (Rect{0, 0, 1, 1}));
+    EXPECT_EQ(region("glass").shown.Bounds(), (Rect{0, 0, 1, 1}));
     EXPECT_EQ(region("glass").opaque, Rect{});
+
+    // A sparse picture shows in parts, each with the texel that filtering reaches.
+    using Part = ShownParts::Part;
+    EXPECT_THAT(region("twins").shown.All(),
+                testing::ElementsAre(Part{0, 0, 11 / 40.F, 11 / 40.F}, Part{29 / 40.F, 29 / 40.F, 1, 1}));
+    EXPECT_THAT(region("corner", 80).shown.All(),
+                testing::ElementsAre(Part{0, 0, 1, 21 / 80.F}, Part{0, 21 / 80.F, 21 / 80.F, 1}));
+    // Cutting this one would spare too few texels to pay for another quad.
+    EXPECT_THAT(region("corner", 40).shown.All(), testing::ElementsAre(Part{}));
 }
 
 /// A painter at density 1 over the pictures of PatternDevice.
@@ -143,6 +171,27 @@ TEST_F(Covering, AQuadShowsOnlyThePartOfItsPictureThatIsNotClear) {
     EXPECT_EQ(list.quads[0][0].position, (Vec2{9, 9}));
     EXPECT_EQ(list.quads[0][2].position, (Vec2{31, 31}));
     EXPECT_NEAR(AreaOf(list), 22 * 22, 0.01);
+}
+
+TEST_F(Covering, ASparsePictureIsDrawnInItsPartsWhichShareTheEdgesWhereTheyMeet) {
+    Draw("twins", {0, 0, 40, 40});
+    EXPECT_NEAR(AreaOf(Finish()), 2 * 11 * 11, 0.01);
+
+    // Wherever it lies, the stem's right edge is the arm's left one, to the bit, and so is its texture coordinate, so
+    // that no pixel along it is left out or drawn twice.
+    Sprite& tee = Add("tee", {0, 0, 80, 80});
+    for (int step = 0; step < 16; ++step) {
+        painter.BeginFrame(1);
+        const float at = 0.37F * static_cast<float>(step);
+        painter.DrawSprite(tee, {Transform::Of({}, 0, {1 - at / 8, 1}), {}});
+        const DrawList& list = Finish();
+        ASSERT_EQ(list.quads.size(), 2U);
+        EXPECT_NEAR(AreaOf(list), (11 * 80 + 66 * 22) * (1 - at / 8), 0.5);
+        const Vertex& stem = list.quads[0][1];
+        const Vertex& arm = list.quads[1][0];
+        EXPECT_EQ(stem.position.x, arm.position.x) << step;
+        EXPECT_EQ(stem.uv.x, arm.uv.x) << step;
+    }
 }
 
 TEST_F(Covering, WhatAnOpaquePictureCoversIsLeftOutAndTheRestCutAround) {

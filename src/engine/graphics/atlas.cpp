@@ -1,5 +1,6 @@
 #include "engine/graphics/atlas.hpp"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -82,19 +83,123 @@ struct Span {
     }
 };
 
-/// Around every texel that is not clear, with a texel more on each side, for a filtered sample reaches one texel away.
-Span ShownSpan(const Inner& inner) {
-    Span span{inner.width, inner.height, 0, 0};
-    for (int y = 0; y < inner.height; ++y) {
-        for (int x = 0; x < inner.width; ++x) {
-            if (inner.At(x, y).a == 0) continue;
-            span = {std::min(span.left, x), std::min(span.top, y), std::max(span.right, x + 1),
-                    std::max(span.bottom, y + 1)};
+/// A cut must spare at least this share of the area that it cuts, and this many texels, to pay for another quad.
+constexpr int LeastSavedShare = 8;
+constexpr int LeastSavedTexels = 32 * 32;
+
+int AreaOf(const Span& span) {
+    return span.left < span.right && span.top < span.bottom ? (span.right - span.left) * (span.bottom - span.top) : 0;
+}
+
+/// The smallest span that holds both.
+Span Around(const Span& a, const Span& b) {
+    if (AreaOf(a) == 0) return b;
+    if (AreaOf(b) == 0) return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+/// The texels that show: those that are not clear, and those beside them, for a filtered sample reaches one texel away.
+class ShowingTexels {
+public:
+    explicit ShowingTexels(const Inner& inner)
+        : width_(inner.width), height_(inner.height), showing_(static_cast<std::size_t>(width_) * height_) {
+        std::vector<std::uint8_t> across(showing_.size());
+        for (int y = 0; y < height_; ++y) {
+            for (int x = 0; x < width_; ++x) {
+                if (inner.At(x, y).a == 0) continue;
+                for (int near = std::max(x - 1, 0); near <= std::min(x + 1, width_ - 1); ++near)
+                    across[Index(near, y)] = 1;
+            }
+        }
+        for (int y = 0; y < height_; ++y) {
+            for (int x = 0; x < width_; ++x) {
+                if (across[Index(x, y)] == 0) continue;
+                for (int near = std::max(y - 1, 0); near <= std::min(y + 1, height_ - 1); ++near)
+                    showing_[Index(x, near)] = 1;
+            }
         }
     }
-    if (span.left >= span.right) return {};
-    return {std::max(span.left - 1, 0), std::max(span.top - 1, 0), std::min(span.right + 1, inner.width),
-            std::min(span.bottom + 1, inner.height)};
+
+    /// Two spans that hold all the texels that show within the span, and their area.
+    struct Cut {
+        Span first;
+        Span second;
+        int area = 0;
+    };
+
+    /// Around all that shows.
+    Span All() const {
+        Span all;
+        for (int y = 0; y < height_; ++y) all = Around(all, Row(y, 0, width_));
+        return all;
+    }
+
+    /// Where the span, which is tight around what it holds, is best cut in two along a row or a column.
+    Cut BestCut(const Span& span) const {
+        Cut best{span, {}, AreaOf(span)};
+        const auto tryEach = [&](int from, int to, const auto& line) {
+            // What lies before each line, and what from it on.
+            std::vector<Span> before(static_cast<std::size_t>(to - from) + 1);
+            std::vector<Span> after(before.size());
+            for (int at = from; at < to; ++at) before[at - from + 1] = Around(before[at - from], line(at));
+            for (int at = to; at-- > from;) after[at - from] = Around(after[at - from + 1], line(at));
+            for (int at = from + 1; at < to; ++at) {
+                const int area = AreaOf(before[at - from]) + AreaOf(after[at - from]);
+                if (area < best.area) best = {before[at - from], after[at - from], area};
+            }
+        };
+        tryEach(span.top, span.bottom, [&](int y) { return Row(y, span.left, span.right); });
+        tryEach(span.left, span.right, [&](int x) { return Column(x, span.top, span.bottom); });
+        return best;
+    }
+
+private:
+    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
+
+    /// Around what shows of the row between the columns.
+    Span Row(int y, int left, int right) const {
+        while (left < right && showing_[Index(left, y)] == 0) ++left;
+        while (right > left && showing_[Index(right - 1, y)] == 0) --right;
+        return left < right ? Span{left, y, right, y + 1} : Span{};
+    }
+    Span Column(int x, int top, int bottom) const {
+        while (top < bottom && showing_[Index(x, top)] == 0) ++top;
+        while (bottom > top && showing_[Index(x, bottom - 1)] == 0) --bottom;
+        return top < bottom ? Span{x, top, x + 1, bottom} : Span{};
+    }
+
+    int width_;
+    int height_;
+    std::vector<std::uint8_t> showing_;
+};
+
+/// Cuts what shows into a few spans, each time where a cut spares the most clear texels, while that pays.
+ShownParts ShownPartsOf(const Inner& inner) {
+    const ShowingTexels showing(inner);
+    struct Piece {
+        Span span;
+        ShowingTexels::Cut cut;
+        int Saving() const { return AreaOf(span) - cut.area; }
+    };
+    std::vector<Piece> pieces;
+    if (const Span all = showing.All(); AreaOf(all) > 0) pieces.push_back({all, showing.BestCut(all)});
+    while (pieces.size() < ShownParts::Most && !pieces.empty()) {
+        const auto best = std::ranges::max_element(pieces, {}, &Piece::Saving);
+        const int saving = best->Saving();
+        if (saving < LeastSavedTexels || saving * LeastSavedShare < AreaOf(best->span)) break;
+        const ShowingTexels::Cut cut = best->cut;
+        *best = {cut.first, showing.BestCut(cut.first)};
+        pieces.push_back({cut.second, showing.BestCut(cut.second)});
+    }
+    ShownParts shown;
+    shown.count = pieces.size();
+    const auto share = [](int part, int whole) { return static_cast<float>(part) / static_cast<float>(whole); };
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Span& span = pieces[i].span;
+        shown.parts[i] = {share(span.left, inner.width), share(span.top, inner.height), share(span.right, inner.width),
+                          share(span.bottom, inner.height)};
+    }
+    return shown;
 }
 
 /// The largest rectangle of texels whose filtered samples are all opaque: each of its texels is opaque, and so are its
@@ -142,7 +247,7 @@ Raster Rasterize(GraphicsDevice& device, const Sprite& sprite, float texelsPerPi
     Raster raster{WithBorder(device.Rasterize(sprite, side(sprite.bounds.width), side(sprite.bounds.height)))};
     if (raster.bitmap.pixels.empty()) return raster;
     const Inner inner(raster.bitmap);
-    raster.shown = ShownSpan(inner).Within(inner.width, inner.height);
+    raster.shown = ShownPartsOf(inner);
     raster.opaque = OpaqueSpan(inner).Within(inner.width, inner.height);
     return raster;
 }
@@ -157,6 +262,16 @@ const Atlas::Region* Find(const auto& regions, auto key) {
 }
 
 }  // namespace
+
+Rect ShownParts::Bounds() const {
+    if (count == 0) return {};
+    Part around = parts[0];
+    for (const Part& part : All()) {
+        around = {std::min(around.left, part.left), std::min(around.top, part.top), std::max(around.right, part.right),
+                  std::max(around.bottom, part.bottom)};
+    }
+    return around.Area();
+}
 
 Atlas::Atlas(GraphicsDevice& device) : device_(device), packer_(device.PageSize(), PagesPerGeneration) {
     Clear();
@@ -283,7 +398,7 @@ const Atlas::Region& Atlas::OfGlyph(Font& font, char32_t letter, float size, Gly
 const Atlas::Region& Atlas::White() {
     const Region* region = Find(regions_, Key{});
     constexpr Rect Whole{0, 0, 1, 1};
-    return region ? *region : Store({}, {Bitmap(4, 4, {255, 255, 255, 255}), Whole, Whole});
+    return region ? *region : Store({}, {Bitmap(4, 4, {255, 255, 255, 255}), {}, Whole});
 }
 
 const Atlas::Region& Atlas::Store(Key key, const Raster& raster, const Rect& bounds) {

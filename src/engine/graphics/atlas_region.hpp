@@ -1,8 +1,34 @@
 #pragma once
 
+#include <array>
+#include <span>
+
 #include "engine/math/geometry.hpp"
 
 namespace lw {
+
+/// Where a picture shows: a few rectangles that do not overlap, in fractions of it. Outside them every texel is clear,
+/// so far that filtering brings in none of them. A sparse picture gets several, so that its clear gaps are not drawn.
+struct ShownParts {
+    /// By its edges, so that two parts that meet share one exactly.
+    struct Part {
+        float left = 0;
+        float top = 0;
+        float right = 1;
+        float bottom = 1;
+
+        Rect Area() const { return Rect::Between({left, top}, {right, bottom}); }
+        friend constexpr bool operator==(const Part&, const Part&) = default;
+    };
+    static constexpr std::size_t Most = 8;
+
+    std::array<Part, Most> parts{};
+    std::size_t count = 1;
+
+    std::span<const Part> All() const { return {parts.data(), count}; }
+    /// Around all of them.
+    Rect Bounds() const;
+};
 
 /// Where the atlas keeps a picture.
 struct AtlasRegion {
@@ -12,7 +38,7 @@ struct AtlasRegion {
     /// For a glyph, where it lies around the pen, in ems.
     Rect bounds;
     /// As in its Raster. Either may be empty.
-    Rect shown{0, 0, 1, 1};
+    ShownParts shown;
     Rect opaque;
 };
 

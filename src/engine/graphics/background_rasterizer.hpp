@@ -8,16 +8,17 @@
 #include <vector>
 
 #include "engine/base/pinned.hpp"
+#include "engine/graphics/atlas_region.hpp"
 #include "engine/graphics/bitmap.hpp"
 #include "engine/math/geometry.hpp"
 
 namespace lw {
 
-/// A rasterised sprite, and what is known of its pixels. The two areas are in fractions of the picture: outside
-/// `shown` every texel is clear, so far that filtering brings in none of them; inside `opaque` every sample is opaque.
+/// A rasterised sprite, and what is known of its pixels, in fractions of the picture: where it shows, and `opaque`,
+/// inside which every sample is opaque.
 struct Raster {
     Bitmap bitmap;
-    Rect shown{0, 0, 1, 1};
+    ShownParts shown;
     Rect opaque;
 };
 

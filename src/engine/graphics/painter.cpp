@@ -68,6 +68,26 @@ Rect BoundsOf(const Quad& quad) {
     return Rect::Between({left, top}, {right, bottom});
 }
 
+/// A rectangle by its edges.
+struct Edges {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+};
+
+Edges EdgesOf(const Rect& rect) {
+    return {rect.x, rect.y, rect.Right(), rect.Bottom()};
+}
+
+/// The texture's area `uv` over the area `target`, which the transform takes to the screen.
+Quad QuadOf(const Edges& target, const Edges& uv, const Transform& toScreen, Pixel color) {
+    return {{{toScreen(Vec2{target.left, target.top}), color, {uv.left, uv.top}},
+             {toScreen(Vec2{target.right, target.top}), color, {uv.right, uv.top}},
+             {toScreen(Vec2{target.right, target.bottom}), color, {uv.right, uv.bottom}},
+             {toScreen(Vec2{target.left, target.bottom}), color, {uv.left, uv.bottom}}}};
+}
+
 /// Whether the quad is an upright rectangle, so that cutting it along an axis leaves one.
 bool IsUpright(const Quad& quad) {
     const auto& [a, b, c, d] = quad;
@@ -447,36 +467,59 @@ Transform Painter::ToScreen(const Brush& brush) const {
 }
 
 void Painter::AddPart(const AtlasRegion& region, const Rect& part, const Rect& target, const Brush& brush) {
-    const Rect shown = part.Intersection(region.shown);
-    if (IsEmpty(shown)) return;
     const auto onTarget = [&](const Rect& within) {
         const auto at = [&](Vec2 point) {
             return target.At({(point.x - part.x) / part.width, (point.y - part.y) / part.height});
         };
         return Rect::Between(at(within.At({0, 0})), at(within.At({1, 1})));
     };
-    const Rect uv = Rect::Between(region.uv.At(shown.At({0, 0})), region.uv.At(shown.At({1, 1})));
     const Transform toScreen = ToScreen(brush);
     const Pixel color = Premultiplied(brush.color);
-    const Rect cut = shown == part ? target : onTarget(shown);
-
+    const float scale = std::abs(brush.transform.Determinant());
     const bool upright = toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
-    if (color.a != 255 || !upright || IsEmpty(region.opaque)) return AddRect(region.page, uv, cut, toScreen, color);
-    const Rect solid = shown.Intersection(region.opaque);
-    if (IsEmpty(solid)) return AddRect(region.page, uv, cut, toScreen, color);
-    const float area = cut.width * cut.height * std::abs(brush.transform.Determinant());
-    const bool blended = solid != shown || area < LeastUnblendedArea;
-    AddRect(region.page, uv, cut, toScreen, color, blended, toScreen(onTarget(solid)));
+    // The quad that draws the shown area, a part of the picture, blended unless it is opaque throughout and large.
+    const auto add = [&](const Rect& shown, const Edges& cut, const Edges& uv) {
+        const Quad quad = QuadOf(cut, uv, toScreen, color);
+        if (color.a != 255 || !upright || IsEmpty(region.opaque)) return AddQuad(region.page, quad);
+        const Rect solid = shown.Intersection(region.opaque);
+        if (IsEmpty(solid)) return AddQuad(region.page, quad);
+        const float area = (cut.right - cut.left) * (cut.bottom - cut.top) * scale;
+        const bool blended = solid != shown || area < LeastUnblendedArea;
+        AddQuad(region.page, quad, blended, toScreen(onTarget(solid)));
+    };
+
+    const std::span<const ShownParts::Part> parts = region.shown.All();
+    // Turned, the parts would meet along edges that the rasteriser rounds apart where one part ends midway along
+    // another, so the picture is drawn whole.
+    if (parts.size() == 1 || !upright) {
+        const Rect shown = part.Intersection(region.shown.Bounds());
+        if (IsEmpty(shown)) return;
+        const Rect uv = Rect::Between(region.uv.At(shown.At({0, 0})), region.uv.At(shown.At({1, 1})));
+        return add(shown, EdgesOf(shown == part ? target : onTarget(shown)), EdgesOf(uv));
+    }
+    // Parts that meet share an edge, worked out once from the same fraction, so that no pixel falls between them.
+    const auto across = [&](float x) {
+        if (x == part.x) return target.x;
+        return x == part.Right() ? target.Right() : target.x + target.width * (x - part.x) / part.width;
+    };
+    const auto down = [&](float y) {
+        if (y == part.y) return target.y;
+        return y == part.Bottom() ? target.Bottom() : target.y + target.height * (y - part.y) / part.height;
+    };
+    for (const ShownParts::Part& piece : parts) {
+        const Edges shown{std::max(piece.left, part.x), std::max(piece.top, part.y),
+                          std::min(piece.right, part.Right()), std::min(piece.bottom, part.Bottom())};
+        if (shown.left >= shown.right || shown.top >= shown.bottom) continue;
+        const Edges uv{region.uv.x + region.uv.width * shown.left, region.uv.y + region.uv.height * shown.top,
+                       region.uv.x + region.uv.width * shown.right, region.uv.y + region.uv.height * shown.bottom};
+        add(Rect::Between({shown.left, shown.top}, {shown.right, shown.bottom}),
+            {across(shown.left), down(shown.top), across(shown.right), down(shown.bottom)}, uv);
+    }
 }
 
 inline void Painter::AddRect(int page, const Rect& uv, const Rect& target, const Transform& toScreen, Pixel color,
                              bool blended, const Rect& hides) {
-    AddQuad(page,
-            {{{toScreen(Vec2{target.x, target.y}), color, {uv.x, uv.y}},
-              {toScreen(Vec2{target.Right(), target.y}), color, {uv.Right(), uv.y}},
-              {toScreen(Vec2{target.Right(), target.Bottom()}), color, {uv.Right(), uv.Bottom()}},
-              {toScreen(Vec2{target.x, target.Bottom()}), color, {uv.x, uv.Bottom()}}}},
-            blended, hides);
+    AddQuad(page, QuadOf(EdgesOf(target), EdgesOf(uv), toScreen, color), blended, hides);
 }
 
 inline void Painter::AddQuad(int page, const Quad& quad, bool blended, const Rect& hides) {
