@@ -75,10 +75,17 @@ TEST_F(Drawing, ImagesCoverExactlyTheirFilledShare) {
     }
 }
 
+/// Whether the texel lies inside the disc that fills the picture.
+bool InDisc(int x, int y, int width, int height) {
+    const float across = (static_cast<float>(x) + 0.5F) / static_cast<float>(width) - 0.5F;
+    const float down = (static_cast<float>(y) + 0.5F) / static_cast<float>(height) - 0.5F;
+    return across * across + down * down < 0.25F;
+}
+
 /// Gives each sprite the picture that its name tells, one texel to a pixel at density 1: "solid" is opaque throughout,
 /// "framed" has an opaque middle half in a clear margin, "twins" a translucent quarter in two opposite corners and a
 /// clear rest, "corner" a translucent quarter along its top and its left edge, "tee" a translucent stem near its left
-/// edge and an arm from it to the right, and any other is translucent throughout.
+/// edge and an arm from it to the right, "disc" a translucent disc, and any other is translucent throughout.
 class PatternDevice final : public GraphicsDevice {
 public:
     Bitmap Rasterize(const Sprite& sprite, int width, int height) override {
@@ -93,6 +100,7 @@ public:
                  return (x < width / 4 && y < height / 4) || (x >= width * 3 / 4 && y >= height * 3 / 4);
              }},
             {"corner", [&](int x, int y) { return x < width / 4 || y < height / 4; }},
+            {"disc", [&](int x, int y) { return InDisc(x, y, width, height); }},
             {"tee",
              [&](int x, int y) {
                  const bool stem = x >= width / 20 && x < width * 13 / 80;
@@ -192,6 +200,42 @@ TEST_F(Covering, ASparsePictureIsDrawnInItsPartsWhichShareTheEdgesWhereTheyMeet)
         EXPECT_EQ(stem.position.x, arm.position.x) << step;
         EXPECT_EQ(stem.uv.x, arm.uv.x) << step;
     }
+}
+
+TEST_F(Covering, ARoundPictureDrawnWholeLeavesOutItsClearCornersAndNothingThatShows) {
+    Draw("disc", {0, 0, 100, 100});
+    const DrawList& list = Finish();
+    ASSERT_EQ(list.quads.size(), 3U);
+    EXPECT_LT(AreaOf(list), 0.87F * 100 * 100);
+    // The three quads make an octagon, clockwise from the top edge.
+    const auto& [first, second, third] = std::tie(list.quads[0], list.quads[1], list.quads[2]);
+    const std::array octagon{first[0], first[1], first[2], first[3], second[1], second[2], second[3], third[1]};
+    const auto inside = [&](Vec2 point) {
+        for (std::size_t corner = 0; corner < octagon.size(); ++corner) {
+            const Vec2 from = octagon[corner].position;
+            const Vec2 along = octagon[(corner + 1) % octagon.size()].position - from;
+            if (along.x * (point.y - from.y) - along.y * (point.x - from.x) < -1e-3F) return false;
+        }
+        return true;
+    };
+    // A filtered sample takes from a texel anywhere within a texel of it.
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            if (!InDisc(x, y, 100, 100)) continue;
+            const float left = std::max(x - 1, 0);
+            const float top = std::max(y - 1, 0);
+            const float right = std::min(x + 2, 100);
+            const float bottom = std::min(y + 2, 100);
+            for (const Vec2 point : {Vec2{left, top}, Vec2{right, top}, Vec2{right, bottom}, Vec2{left, bottom}}) {
+                ASSERT_TRUE(inside(point)) << x << ", " << y;
+            }
+        }
+    }
+
+    // Not so a part of it.
+    painter.BeginFrame(1);
+    painter.DrawPatch(Add("disc", {0, 0, 100, 100}), {0, 0, 0.5F, 1}, {0, 0, 50, 100}, 1, {});
+    EXPECT_EQ(Finish().quads.size(), 1U);
 }
 
 TEST_F(Covering, WhatAnOpaquePictureCoversIsLeftOutAndTheRestCutAround) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <functional>
+#include <numeric>
 
 #include "engine/base/saturate.hpp"
 #include "engine/graphics/sprite.hpp"
@@ -153,6 +155,24 @@ public:
         return best;
     }
 
+    /// For each corner of the span, from the top left clockwise, the legs of the largest right isosceles triangle in
+    /// it that holds no texel that shows.
+    std::array<int, 4> ClearCorners(const Span& span) const {
+        std::array<int, 4> reach{};
+        reach.fill(std::min(span.right - span.left, span.bottom - span.top));
+        for (int y = span.top; y < span.bottom; ++y) {
+            const Span row = Row(y, span.left, span.right);
+            if (AreaOf(row) == 0) continue;
+            const int above = y - span.top;
+            const int below = span.bottom - 1 - y;
+            const int before = row.left - span.left;
+            const int after = span.right - row.right;
+            reach = {std::min(reach[0], before + above), std::min(reach[1], after + above),
+                     std::min(reach[2], after + below), std::min(reach[3], before + below)};
+        }
+        return reach;
+    }
+
 private:
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
 
@@ -198,6 +218,16 @@ ShownParts ShownPartsOf(const Inner& inner) {
         const Span& span = pieces[i].span;
         shown.parts[i] = {share(span.left, inner.width), share(span.top, inner.height), share(span.right, inner.width),
                           share(span.bottom, inner.height)};
+    }
+    if (pieces.size() == 1) {
+        const std::array<int, 4> reach = showing.ClearCorners(pieces.front().span);
+        const int saving =
+            std::transform_reduce(reach.begin(), reach.end(), 0, std::plus{}, [](int leg) { return leg * leg / 2; });
+        if (saving >= LeastSavedTexels && saving * LeastSavedShare >= AreaOf(pieces.front().span)) {
+            for (std::size_t corner = 0; corner < reach.size(); ++corner) {
+                shown.corners[corner] = {share(reach[corner], inner.width), share(reach[corner], inner.height)};
+            }
+        }
     }
     return shown;
 }
@@ -263,7 +293,7 @@ const Atlas::Region* Find(const auto& regions, auto key) {
 
 }  // namespace
 
-Rect ShownParts::Bounds() const {
+Rect ShownParts::Around() const {
     if (count == 0) return {};
     Part around = parts[0];
     for (const Part& part : All()) {

@@ -20,14 +20,30 @@ struct ShownParts {
         Rect Area() const { return Rect::Between({left, top}, {right, bottom}); }
         friend constexpr bool operator==(const Part&, const Part&) = default;
     };
+    /// How far a clear triangle in a corner of a lone part reaches along its two edges, in fractions of the picture.
+    struct Corner {
+        float across = 0;
+        float down = 0;
+
+        friend constexpr bool operator==(const Corner&, const Corner&) = default;
+    };
     static constexpr std::size_t Most = 8;
 
     std::array<Part, Most> parts{};
     std::size_t count = 1;
+    /// From the top left clockwise. A round picture drawn whole and blended leaves them out.
+    std::array<Corner, 4> corners{};
 
     std::span<const Part> All() const { return {parts.data(), count}; }
     /// Around all of them.
-    Rect Bounds() const;
+    Rect Bounds() const { return count == 1 ? parts[0].Area() : Around(); }
+    /// Whether a lone part has clear triangles in its corners.
+    bool IsRound() const {
+        return corners[0].across > 0 || corners[1].across > 0 || corners[2].across > 0 || corners[3].across > 0;
+    }
+
+private:
+    Rect Around() const;
 };
 
 /// Where the atlas keeps a picture.

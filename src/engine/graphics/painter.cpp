@@ -39,6 +39,8 @@ constexpr Rect Whole{0, 0, 1, 1};
 constexpr float LeastUnblendedArea = 400 * 400;
 /// Smaller opaque quads are not looked for what they cover. In canvas pixels.
 constexpr float LeastCoverArea = 60 * 60;
+/// A quad is cut only where a cover hides at least so much of it, and a smaller one only left out whole.
+constexpr float LeastCutArea = 45 * 45;
 /// Marks a quad that no cover came near.
 constexpr std::size_t Untouched = SIZE_MAX;
 
@@ -322,7 +324,8 @@ bool Painter::CutCoveredParts() {
     Pieces pieces{pieces_, pieceBounds_};
     pieces.Clear();
     firstPieces_.assign(list_.quads.size(), Untouched);
-    const float leastArea = LeastCoverArea * density_ * density_;
+    const float leastArea = LeastCutArea * density_ * density_;
+    const float leastCover = LeastCoverArea * density_ * density_;
     bool changed = false;
     for (const Batch& batch : std::views::reverse(list_.batches)) {
         const Rect drawn = OuterPixels(batch.clip);
@@ -353,7 +356,7 @@ bool Painter::CutCoveredParts() {
                 }
             }
             const Rect cover = hides_[quad].Intersection(hidden);
-            if (cover.width * cover.height < leastArea) continue;
+            if (cover.width * cover.height < leastCover) continue;
             if (Contains(cover, screen)) {
                 // Nothing beneath a cover of the whole screen shows: a tab over the floor, say.
                 std::fill_n(firstPieces_.begin(), quad, pieces_.size());
@@ -477,10 +480,11 @@ void Painter::AddPart(const AtlasRegion& region, const Rect& part, const Rect& t
     const Pixel color = Premultiplied(brush.color);
     const float scale = std::abs(brush.transform.Determinant());
     const bool upright = toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
+    const bool mayHide = color.a == 255 && upright && !IsEmpty(region.opaque);
     // The quad that draws the shown area, a part of the picture, blended unless it is opaque throughout and large.
     const auto add = [&](const Rect& shown, const Edges& cut, const Edges& uv) {
         const Quad quad = QuadOf(cut, uv, toScreen, color);
-        if (color.a != 255 || !upright || IsEmpty(region.opaque)) return AddQuad(region.page, quad);
+        if (!mayHide) return AddQuad(region.page, quad);
         const Rect solid = shown.Intersection(region.opaque);
         if (IsEmpty(solid)) return AddQuad(region.page, quad);
         const float area = (cut.right - cut.left) * (cut.bottom - cut.top) * scale;
@@ -491,6 +495,26 @@ void Painter::AddPart(const AtlasRegion& region, const Rect& part, const Rect& t
     const std::span<const ShownParts::Part> parts = region.shown.All();
     // Turned, the parts would meet along edges that the rasteriser rounds apart where one part ends midway along
     // another, so the picture is drawn whole.
+    if (parts.size() == 1 && part == Whole && !mayHide && region.shown.IsRound()) {
+        // A round picture leaves out the clear triangles in its corners: an octagon, in three quads that share whole
+        // edges. Its quads are not upright, so one that hides what lies beneath keeps its box instead, which a picture
+        // in front can cut.
+        const ShownParts::Part& box = parts.front();
+        const auto& corners = region.shown.corners;
+        const std::array around{
+            Vec2{box.left + corners[0].across, box.top},     Vec2{box.right - corners[1].across, box.top},
+            Vec2{box.right, box.top + corners[1].down},      Vec2{box.right, box.bottom - corners[2].down},
+            Vec2{box.right - corners[2].across, box.bottom}, Vec2{box.left + corners[3].across, box.bottom},
+            Vec2{box.left, box.bottom - corners[3].down},    Vec2{box.left, box.top + corners[0].down}};
+        std::array<Vertex, around.size()> octagon;
+        for (std::size_t corner = 0; corner < around.size(); ++corner) {
+            octagon[corner] = {toScreen(target.At(around[corner])), color, region.uv.At(around[corner])};
+        }
+        AddQuad(region.page, {octagon[0], octagon[1], octagon[2], octagon[3]});
+        AddQuad(region.page, {octagon[3], octagon[4], octagon[5], octagon[6]});
+        AddQuad(region.page, {octagon[6], octagon[7], octagon[0], octagon[3]});
+        return;
+    }
     if (parts.size() == 1 || !upright) {
         const Rect shown = part.Intersection(region.shown.Bounds());
         if (IsEmpty(shown)) return;
