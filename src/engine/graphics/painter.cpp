@@ -78,16 +78,20 @@ struct Edges {
     float bottom = 0;
 };
 
-Edges EdgesOf(const Rect& rect) {
-    return {rect.x, rect.y, rect.Right(), rect.Bottom()};
-}
-
 /// The texture's area `uv` over the area `target`, which the transform takes to the screen.
 Quad QuadOf(const Edges& target, const Edges& uv, const Transform& toScreen, Pixel color) {
     return {{{toScreen(Vec2{target.left, target.top}), color, {uv.left, uv.top}},
              {toScreen(Vec2{target.right, target.top}), color, {uv.right, uv.top}},
              {toScreen(Vec2{target.right, target.bottom}), color, {uv.right, uv.bottom}},
              {toScreen(Vec2{target.left, target.bottom}), color, {uv.left, uv.bottom}}}};
+}
+
+/// Where, on the target over which the part of a picture is stretched, a share of the picture lies.
+Rect OnTarget(const Rect& within, const Rect& part, const Rect& target) {
+    const auto at = [&](Vec2 point) {
+        return target.At({(point.x - part.x) / part.width, (point.y - part.y) / part.height});
+    };
+    return Rect::Between(at(within.At({0, 0})), at(within.At({1, 1})));
 }
 
 /// Whether the quad is an upright rectangle, so that cutting it along an axis leaves one.
@@ -470,57 +474,34 @@ Transform Painter::ToScreen(const Brush& brush) const {
 }
 
 void Painter::AddPart(const AtlasRegion& region, const Rect& part, const Rect& target, const Brush& brush) {
-    const auto onTarget = [&](const Rect& within) {
-        const auto at = [&](Vec2 point) {
-            return target.At({(point.x - part.x) / part.width, (point.y - part.y) / part.height});
-        };
-        return Rect::Between(at(within.At({0, 0})), at(within.At({1, 1})));
-    };
+    const Transform toScreen = ToScreen(brush);
+    const Pixel color = Premultiplied(brush.color);
+    const bool upright = toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
+    const bool mayHide = color.a == 255 && upright && !IsEmpty(region.opaque);
+    // Turned, the parts would meet along edges that the rasteriser rounds apart where one part ends midway along
+    // another, so the picture is drawn whole.
+    if (region.shown.count > 1 && upright) return AddParts(region, part, target, brush, mayHide);
+    // An octagon's quads are not upright, so one that hides what lies beneath keeps its box, which a picture in front
+    // can cut.
+    if (part == Whole && !mayHide && region.shown.IsRound()) return AddOctagon(region, target, toScreen, color);
+
+    const Rect shown = part.Intersection(region.shown.Bounds());
+    if (IsEmpty(shown)) return;
+    const Rect uv = Rect::Between(region.uv.At(shown.At({0, 0})), region.uv.At(shown.At({1, 1})));
+    const Rect cut = shown == part ? target : OnTarget(shown, part, target);
+    if (!mayHide) return AddRect(region.page, uv, cut, toScreen, color);
+    const Rect solid = shown.Intersection(region.opaque);
+    if (IsEmpty(solid)) return AddRect(region.page, uv, cut, toScreen, color);
+    const float area = cut.width * cut.height * std::abs(brush.transform.Determinant());
+    const bool blended = solid != shown || area < LeastUnblendedArea;
+    AddRect(region.page, uv, cut, toScreen, color, blended, toScreen(OnTarget(solid, part, target)));
+}
+
+void Painter::AddParts(const AtlasRegion& region, const Rect& part, const Rect& target, const Brush& brush,
+                       bool mayHide) {
     const Transform toScreen = ToScreen(brush);
     const Pixel color = Premultiplied(brush.color);
     const float scale = std::abs(brush.transform.Determinant());
-    const bool upright = toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
-    const bool mayHide = color.a == 255 && upright && !IsEmpty(region.opaque);
-    // The quad that draws the shown area, a part of the picture, blended unless it is opaque throughout and large.
-    const auto add = [&](const Rect& shown, const Edges& cut, const Edges& uv) {
-        const Quad quad = QuadOf(cut, uv, toScreen, color);
-        if (!mayHide) return AddQuad(region.page, quad);
-        const Rect solid = shown.Intersection(region.opaque);
-        if (IsEmpty(solid)) return AddQuad(region.page, quad);
-        const float area = (cut.right - cut.left) * (cut.bottom - cut.top) * scale;
-        const bool blended = solid != shown || area < LeastUnblendedArea;
-        AddQuad(region.page, quad, blended, toScreen(onTarget(solid)));
-    };
-
-    const std::span<const ShownParts::Part> parts = region.shown.All();
-    // Turned, the parts would meet along edges that the rasteriser rounds apart where one part ends midway along
-    // another, so the picture is drawn whole.
-    if (parts.size() == 1 && part == Whole && !mayHide && region.shown.IsRound()) {
-        // A round picture leaves out the clear triangles in its corners: an octagon, in three quads that share whole
-        // edges. Its quads are not upright, so one that hides what lies beneath keeps its box instead, which a picture
-        // in front can cut.
-        const ShownParts::Part& box = parts.front();
-        const auto& corners = region.shown.corners;
-        const std::array around{
-            Vec2{box.left + corners[0].across, box.top},     Vec2{box.right - corners[1].across, box.top},
-            Vec2{box.right, box.top + corners[1].down},      Vec2{box.right, box.bottom - corners[2].down},
-            Vec2{box.right - corners[2].across, box.bottom}, Vec2{box.left + corners[3].across, box.bottom},
-            Vec2{box.left, box.bottom - corners[3].down},    Vec2{box.left, box.top + corners[0].down}};
-        std::array<Vertex, around.size()> octagon;
-        for (std::size_t corner = 0; corner < around.size(); ++corner) {
-            octagon[corner] = {toScreen(target.At(around[corner])), color, region.uv.At(around[corner])};
-        }
-        AddQuad(region.page, {octagon[0], octagon[1], octagon[2], octagon[3]});
-        AddQuad(region.page, {octagon[3], octagon[4], octagon[5], octagon[6]});
-        AddQuad(region.page, {octagon[6], octagon[7], octagon[0], octagon[3]});
-        return;
-    }
-    if (parts.size() == 1 || !upright) {
-        const Rect shown = part.Intersection(region.shown.Bounds());
-        if (IsEmpty(shown)) return;
-        const Rect uv = Rect::Between(region.uv.At(shown.At({0, 0})), region.uv.At(shown.At({1, 1})));
-        return add(shown, EdgesOf(shown == part ? target : onTarget(shown)), EdgesOf(uv));
-    }
     // Parts that meet share an edge, worked out once from the same fraction, so that no pixel falls between them.
     const auto across = [&](float x) {
         if (x == part.x) return target.x;
@@ -530,20 +511,52 @@ void Painter::AddPart(const AtlasRegion& region, const Rect& part, const Rect& t
         if (y == part.y) return target.y;
         return y == part.Bottom() ? target.Bottom() : target.y + target.height * (y - part.y) / part.height;
     };
-    for (const ShownParts::Part& piece : parts) {
+    for (const ShownParts::Part& piece : region.shown.All()) {
         const Edges shown{std::max(piece.left, part.x), std::max(piece.top, part.y),
                           std::min(piece.right, part.Right()), std::min(piece.bottom, part.Bottom())};
         if (shown.left >= shown.right || shown.top >= shown.bottom) continue;
         const Edges uv{region.uv.x + region.uv.width * shown.left, region.uv.y + region.uv.height * shown.top,
                        region.uv.x + region.uv.width * shown.right, region.uv.y + region.uv.height * shown.bottom};
-        add(Rect::Between({shown.left, shown.top}, {shown.right, shown.bottom}),
-            {across(shown.left), down(shown.top), across(shown.right), down(shown.bottom)}, uv);
+        const Edges cut{across(shown.left), down(shown.top), across(shown.right), down(shown.bottom)};
+        const Quad quad = QuadOf(cut, uv, toScreen, color);
+        const Rect share = Rect::Between({shown.left, shown.top}, {shown.right, shown.bottom});
+        const Rect solid = mayHide ? share.Intersection(region.opaque) : Rect{};
+        if (IsEmpty(solid)) {
+            AddQuad(region.page, quad);
+            continue;
+        }
+        const float area = (cut.right - cut.left) * (cut.bottom - cut.top) * scale;
+        const bool blended = solid != share || area < LeastUnblendedArea;
+        AddQuad(region.page, quad, blended, toScreen(OnTarget(solid, part, target)));
     }
+}
+
+void Painter::AddOctagon(const AtlasRegion& region, const Rect& target, const Transform& toScreen, Pixel color) {
+    // The clear triangles in the corners are left out, and the rest drawn in three quads that share whole edges.
+    const ShownParts::Part& box = region.shown.parts.front();
+    const auto& corners = region.shown.corners;
+    const std::array around{
+        Vec2{box.left + corners[0].across, box.top},     Vec2{box.right - corners[1].across, box.top},
+        Vec2{box.right, box.top + corners[1].down},      Vec2{box.right, box.bottom - corners[2].down},
+        Vec2{box.right - corners[2].across, box.bottom}, Vec2{box.left + corners[3].across, box.bottom},
+        Vec2{box.left, box.bottom - corners[3].down},    Vec2{box.left, box.top + corners[0].down}};
+    std::array<Vertex, around.size()> octagon;
+    for (std::size_t corner = 0; corner < around.size(); ++corner) {
+        octagon[corner] = {toScreen(target.At(around[corner])), color, region.uv.At(around[corner])};
+    }
+    AddQuad(region.page, {octagon[0], octagon[1], octagon[2], octagon[3]});
+    AddQuad(region.page, {octagon[3], octagon[4], octagon[5], octagon[6]});
+    AddQuad(region.page, {octagon[6], octagon[7], octagon[0], octagon[3]});
 }
 
 inline void Painter::AddRect(int page, const Rect& uv, const Rect& target, const Transform& toScreen, Pixel color,
                              bool blended, const Rect& hides) {
-    AddQuad(page, QuadOf(EdgesOf(target), EdgesOf(uv), toScreen, color), blended, hides);
+    AddQuad(page,
+            {{{toScreen(Vec2{target.x, target.y}), color, {uv.x, uv.y}},
+              {toScreen(Vec2{target.Right(), target.y}), color, {uv.Right(), uv.y}},
+              {toScreen(Vec2{target.Right(), target.Bottom()}), color, {uv.Right(), uv.Bottom()}},
+              {toScreen(Vec2{target.x, target.Bottom()}), color, {uv.x, uv.Bottom()}}}},
+            blended, hides);
 }
 
 inline void Painter::AddQuad(int page, const Quad& quad, bool blended, const Rect& hides) {

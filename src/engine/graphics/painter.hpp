@@ -79,6 +79,10 @@ private:
     Transform ToScreen(const Brush& brush) const;
     /// Draws the part of the region, in fractions of it, that shows, over the same share of the target.
     void AddPart(const AtlasRegion& region, const Rect& part, const Rect& target, const Brush& brush);
+    /// The same for a picture that shows in several parts, drawn upright.
+    void AddParts(const AtlasRegion& region, const Rect& part, const Rect& target, const Brush& brush, bool mayHide);
+    /// The whole of a round picture.
+    void AddOctagon(const AtlasRegion& region, const Rect& target, const Transform& toScreen, Pixel color);
     /// `hides` is where, in screen pixels, the quad replaces whatever lies beneath.
     void AddRect(int page, const Rect& uv, const Rect& target, const Transform& toScreen, Pixel color,
                  bool blended = true, const Rect& hides = {});
