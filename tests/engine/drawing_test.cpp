@@ -137,13 +137,12 @@ TEST(Atlas, KnowsWhereAPictureShowsAndWhereItIsOpaque) {
     EXPECT_EQ(region("glass").opaque, Rect{});
 
     // A sparse picture shows in parts, each with the texel that filtering reaches.
-    using Part = ShownParts::Part;
     EXPECT_THAT(region("twins").shown.All(),
-                testing::ElementsAre(Part{0, 0, 11 / 40.F, 11 / 40.F}, Part{29 / 40.F, 29 / 40.F, 1, 1}));
+                testing::ElementsAre(Edges{0, 0, 11 / 40.F, 11 / 40.F}, Edges{29 / 40.F, 29 / 40.F, 1, 1}));
     EXPECT_THAT(region("corner", 80).shown.All(),
-                testing::ElementsAre(Part{0, 0, 1, 21 / 80.F}, Part{0, 21 / 80.F, 21 / 80.F, 1}));
+                testing::ElementsAre(Edges{0, 0, 1, 21 / 80.F}, Edges{0, 21 / 80.F, 21 / 80.F, 1}));
     // Cutting this one would spare too few texels to pay for another quad.
-    EXPECT_THAT(region("corner", 40).shown.All(), testing::ElementsAre(Part{}));
+    EXPECT_THAT(region("corner", 40).shown.All(), testing::ElementsAre(Edges{0, 0, 1, 1}));
 }
 
 /// A painter at density 1 over the pictures of PatternDevice.

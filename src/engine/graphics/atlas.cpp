@@ -295,8 +295,8 @@ const Atlas::Region* Find(const auto& regions, auto key) {
 
 Rect ShownParts::Around() const {
     if (count == 0) return {};
-    Part around = parts[0];
-    for (const Part& part : All()) {
+    Edges around = parts[0];
+    for (const Edges& part : All()) {
         around = {std::min(around.left, part.left), std::min(around.top, part.top), std::max(around.right, part.right),
                   std::max(around.bottom, part.bottom)};
     }

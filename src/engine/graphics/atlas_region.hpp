@@ -10,16 +10,6 @@ namespace lw {
 /// Where a picture shows: a few rectangles that do not overlap, in fractions of it. Outside them every texel is clear,
 /// so far that filtering brings in none of them. A sparse picture gets several, so that its clear gaps are not drawn.
 struct ShownParts {
-    /// By its edges, so that two parts that meet share one exactly.
-    struct Part {
-        float left = 0;
-        float top = 0;
-        float right = 1;
-        float bottom = 1;
-
-        Rect Area() const { return Rect::Between({left, top}, {right, bottom}); }
-        friend constexpr bool operator==(const Part&, const Part&) = default;
-    };
     /// How far a clear triangle in a corner of a lone part reaches along its two edges, in fractions of the picture.
     struct Corner {
         float across = 0;
@@ -29,12 +19,13 @@ struct ShownParts {
     };
     static constexpr std::size_t Most = 8;
 
-    std::array<Part, Most> parts{};
+    /// By their edges, so that two parts that meet share one exactly.
+    std::array<Edges, Most> parts{Edges{0, 0, 1, 1}};
     std::size_t count = 1;
     /// From the top left clockwise. A round picture drawn whole and blended leaves them out.
     std::array<Corner, 4> corners{};
 
-    std::span<const Part> All() const { return {parts.data(), count}; }
+    std::span<const Edges> All() const { return {parts.data(), count}; }
     /// Around all of them.
     Rect Bounds() const { return count == 1 ? parts[0].Area() : Around(); }
     /// Whether a lone part has clear triangles in its corners.

@@ -70,14 +70,6 @@ Rect BoundsOf(const Quad& quad) {
     return Rect::Between({left, top}, {right, bottom});
 }
 
-/// A rectangle by its edges.
-struct Edges {
-    float left = 0;
-    float top = 0;
-    float right = 0;
-    float bottom = 0;
-};
-
 /// The texture's area `uv` over the area `target`, which the transform takes to the screen.
 Quad QuadOf(const Edges& target, const Edges& uv, const Transform& toScreen, Pixel color) {
     return {{{toScreen(Vec2{target.left, target.top}), color, {uv.left, uv.top}},
@@ -511,7 +503,7 @@ void Painter::AddParts(const AtlasRegion& region, const Rect& part, const Rect& 
         if (y == part.y) return target.y;
         return y == part.Bottom() ? target.Bottom() : target.y + target.height * (y - part.y) / part.height;
     };
-    for (const ShownParts::Part& piece : region.shown.All()) {
+    for (const Edges& piece : region.shown.All()) {
         const Edges shown{std::max(piece.left, part.x), std::max(piece.top, part.y),
                           std::min(piece.right, part.Right()), std::min(piece.bottom, part.Bottom())};
         if (shown.left >= shown.right || shown.top >= shown.bottom) continue;
@@ -533,7 +525,7 @@ void Painter::AddParts(const AtlasRegion& region, const Rect& part, const Rect& 
 
 void Painter::AddOctagon(const AtlasRegion& region, const Rect& target, const Transform& toScreen, Pixel color) {
     // The clear triangles in the corners are left out, and the rest drawn in three quads that share whole edges.
-    const ShownParts::Part& box = region.shown.parts.front();
+    const Edges& box = region.shown.parts.front();
     const auto& corners = region.shown.corners;
     const std::array around{
         Vec2{box.left + corners[0].across, box.top},     Vec2{box.right - corners[1].across, box.top},

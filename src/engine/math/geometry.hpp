@@ -68,6 +68,18 @@ struct Rect {
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
+/// A rectangle by its edges, for where rectangles that meet must share an edge exactly: `Rect` keeps a width, and its
+/// right edge is only as exact as the sum of its left edge and width.
+struct Edges {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+
+    constexpr Rect Area() const { return Rect::Between({left, top}, {right, bottom}); }
+    friend constexpr bool operator==(const Edges&, const Edges&) = default;
+};
+
 /// An affine map from one space into another.
 struct Transform {
     Vec2 xAxis{1, 0};
