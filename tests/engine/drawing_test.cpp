@@ -141,8 +141,9 @@ TEST(Atlas, KnowsWhereAPictureShowsAndWhereItIsOpaque) {
                 testing::ElementsAre(Edges{0, 0, 11 / 40.F, 11 / 40.F}, Edges{29 / 40.F, 29 / 40.F, 1, 1}));
     EXPECT_THAT(region("corner", 80).shown.All(),
                 testing::ElementsAre(Edges{0, 0, 1, 21 / 80.F}, Edges{0, 21 / 80.F, 21 / 80.F, 1}));
-    // Cutting this one would spare too few texels to pay for another quad.
+    // Cutting this one would spare too few texels to pay for another quad, and this one too small a share of itself.
     EXPECT_THAT(region("corner", 40).shown.All(), testing::ElementsAre(Edges{0, 0, 1, 1}));
+    EXPECT_EQ(region("disc", 200).shown.count, 1U);
 }
 
 /// A painter at density 1 over the pictures of PatternDevice.
