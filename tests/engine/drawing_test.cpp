@@ -276,6 +276,20 @@ TEST_F(Covering, NothingHidesBeneathATranslucentATurnedOrAClippedPicture) {
     }
 }
 
+TEST_F(Covering, OnlyAnOpaquePictureOfAtLeastSixtyBySixtyCanvasPixelsHidesWhatLiesBeneath) {
+    struct Case {
+        float side;
+        float scale;
+        std::size_t quadsLeft;
+    };
+    for (const Case& c : {Case{61, 1, 1}, Case{59, 1, 2}, Case{31, 2, 1}, Case{31, 1.9F, 2}}) {
+        painter.BeginFrame(1);
+        Draw("glass", {10, 10, 20, 20});
+        painter.DrawSprite(Add("solid", {0, 0, c.side, c.side}), {Transform::Of({}, 0, {c.scale, c.scale}), {}});
+        EXPECT_EQ(Finish().quads.size(), c.quadsLeft) << c.side << " at " << c.scale;
+    }
+}
+
 TEST_F(Covering, OnlyLargeOpaqueQuadsAreDrawnWithoutBlending) {
     Draw("solid", {0, 0, 500, 500});
     Draw("solid", {600, 600, 100, 100});

@@ -44,6 +44,12 @@ constexpr float LeastCutArea = 45 * 45;
 /// Marks a quad that no cover came near.
 constexpr std::size_t Untouched = SIZE_MAX;
 
+/// Whether an opaque area of so many canvas pixels may be large enough to be a cover. Where it is near the least, what
+/// is left of it within the clip is measured as the frame is thinned.
+bool CanCover(float area) {
+    return area >= LeastCoverArea * 0.99F;
+}
+
 bool IsEmpty(const Rect& rect) {
     return rect.width <= 0 || rect.height <= 0;
 }
@@ -169,7 +175,7 @@ public:
         const auto smallest = std::ranges::min_element(kept_, {}, area);
         if (area(*smallest) >= area(cover)) return;
         const std::uint32_t bit = 1U << (smallest - kept_.begin());
-        for (std::uint32_t& cell : cells_) cell &= ~bit;
+        ForCells(*smallest, [&](std::uint32_t& cell) { cell &= ~bit; });
         *smallest = cover;
         keep(bit);
     }
@@ -351,6 +357,8 @@ bool Painter::CutCoveredParts() {
                     pieces.Remove(first);
                 }
             }
+            // Most quads hide nothing.
+            if (IsEmpty(hides_[quad])) continue;
             const Rect cover = hides_[quad].Intersection(hidden);
             if (cover.width * cover.height < leastCover) continue;
             if (Contains(cover, screen)) {
@@ -486,6 +494,9 @@ void Painter::AddPart(const AtlasRegion& region, const Rect& part, const Rect& t
     if (IsEmpty(solid)) return AddRect(region.page, uv, cut, toScreen, color);
     const float area = cut.width * cut.height * std::abs(brush.transform.Determinant());
     const bool blended = solid != shown || area < LeastUnblendedArea;
+    if (!CanCover(area * solid.width * solid.height / (shown.width * shown.height))) {
+        return AddRect(region.page, uv, cut, toScreen, color, blended);
+    }
     AddRect(region.page, uv, cut, toScreen, color, blended, toScreen(OnTarget(solid, part, target)));
 }
 
@@ -519,6 +530,10 @@ void Painter::AddParts(const AtlasRegion& region, const Rect& part, const Rect& 
         }
         const float area = (cut.right - cut.left) * (cut.bottom - cut.top) * scale;
         const bool blended = solid != share || area < LeastUnblendedArea;
+        if (!CanCover(area * solid.width * solid.height / (share.width * share.height))) {
+            AddQuad(region.page, quad, blended);
+            continue;
+        }
         AddQuad(region.page, quad, blended, toScreen(OnTarget(solid, part, target)));
     }
 }

@@ -83,7 +83,7 @@ private:
     void AddParts(const AtlasRegion& region, const Rect& part, const Rect& target, const Brush& brush, bool mayHide);
     /// The whole of a round picture.
     void AddOctagon(const AtlasRegion& region, const Rect& target, const Transform& toScreen, Pixel color);
-    /// `hides` is where, in screen pixels, the quad replaces whatever lies beneath.
+    /// `hides` is where, in screen pixels, the quad replaces whatever lies beneath, if enough for it to be a cover.
     void AddRect(int page, const Rect& uv, const Rect& target, const Transform& toScreen, Pixel color,
                  bool blended = true, const Rect& hides = {});
     void AddQuad(int page, const Quad& quad, bool blended = true, const Rect& hides = {});
@@ -93,7 +93,7 @@ private:
 
     std::unique_ptr<Atlas> atlas_;
     DrawList list_;
-    /// For each quad, where it hides what lies beneath.
+    /// For each quad, where it hides what lies beneath, if it is large enough to be a cover.
     std::vector<Rect> hides_;
     /// Kept from frame to frame, so that their room is.
     std::vector<Rect> covers_;
