@@ -343,6 +343,7 @@ void Atlas::StartGeneration() {
         pending_.clear();
     }
     regions_.clear();
+    lastFound_ = nullptr;
     packer_.Clear();
     allowedPages_ = 1;
     settlingFrames_ = SettlingFrames;
@@ -381,7 +382,13 @@ float Atlas::TexelsPerPixel(const Sprite& sprite, float scale) const {
 const Atlas::Region& Atlas::OfSprite(const Sprite& sprite, float scale) {
     const float texels = TexelsPerPixel(sprite, scale);
     const Key key{.source = &sprite, .level = std::bit_cast<std::uint32_t>(texels)};
-    if (const Region* region = Find(regions_, key)) return *region;
+    // The patches of a sliced or a tiled picture ask for the same one in a row.
+    if (lastFound_ && lastKey_ == key) return *lastFound_;
+    if (const Region* region = Find(regions_, key)) {
+        lastKey_ = key;
+        lastFound_ = region;
+        return *region;
+    }
     if (!background_) return Store(key, Rasterize(device_, sprite, texels));
     if (!pending_.contains(key)) {
         pending_[key] = background_->Start(JobFor(sprite, texels), BackgroundRasterizer::Priority::Urgent);

@@ -80,6 +80,9 @@ private:
     GraphicsDevice& device_;
     RectPacker packer_;
     Regions regions_;
+    /// The last sprite's region found among them.
+    Key lastKey_;
+    const Region* lastFound_ = nullptr;
     Regions lastGeneration_;
     /// Generations take turns on the even and the odd pages.
     int parity_ = 0;
