@@ -15,6 +15,8 @@ namespace lw {
 namespace {
 
 Pixel Premultiplied(Color color) {
+    // Most pictures are drawn as they are.
+    if (color.r == 1 && color.g == 1 && color.b == 1 && color.a == 1) return {255, 255, 255, 255};
     const float alpha = Clamp01(color.a) * 255;
     // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is too slow for every quad.
     const auto channel = [alpha](float value) { return static_cast<std::uint8_t>(Clamp01(value) * alpha + 0.5F); };
