@@ -46,12 +46,6 @@ constexpr float LeastCutArea = 45 * 45;
 /// Marks a quad that no cover came near.
 constexpr std::size_t Untouched = SIZE_MAX;
 
-/// Whether an opaque area of so many canvas pixels may be large enough to be a cover. Where it is near the least, what
-/// is left of it within the clip is measured as the frame is thinned.
-bool CanCover(float area) {
-    return area >= LeastCoverArea * 0.99F;
-}
-
 bool IsEmpty(const Rect& rect) {
     return rect.width <= 0 || rect.height <= 0;
 }
@@ -92,6 +86,24 @@ Rect OnTarget(const Rect& within, const Rect& part, const Rect& target) {
         return target.At({(point.x - part.x) / part.width, (point.y - part.y) / part.height});
     };
     return Rect::Between(at(within.At({0, 0})), at(within.At({1, 1})));
+}
+
+/// How a quad is drawn that shows a share of its picture, in fractions of the picture, of which `solid` is opaque.
+struct Opacity {
+    bool blended = true;
+    /// Where, in screen pixels, it replaces whatever lies beneath, if enough for it to be a cover.
+    Rect hides;
+};
+
+/// `area` is the quad's in canvas pixels; `part` of the picture is stretched over `target`.
+Opacity OpacityOf(const Rect& share, const Rect& solid, float area, const Rect& part, const Rect& target,
+                  const Transform& toScreen) {
+    if (IsEmpty(solid)) return {};
+    const bool blended = solid != share || area < LeastUnblendedArea;
+    // Where the opaque area is near the least for a cover, what is left of it within the clip is measured as the frame
+    // is thinned.
+    if (area * solid.width * solid.height / (share.width * share.height) < LeastCoverArea * 0.99F) return {blended};
+    return {blended, toScreen(OnTarget(solid, part, target))};
 }
 
 /// Whether the quad is an upright rectangle, so that cutting it along an axis leaves one.
@@ -492,14 +504,9 @@ void Painter::AddPart(const AtlasRegion& region, const Rect& part, const Rect& t
     const Rect uv = Rect::Between(region.uv.At(shown.At({0, 0})), region.uv.At(shown.At({1, 1})));
     const Rect cut = shown == part ? target : OnTarget(shown, part, target);
     if (!mayHide) return AddRect(region.page, uv, cut, toScreen, color);
-    const Rect solid = shown.Intersection(region.opaque);
-    if (IsEmpty(solid)) return AddRect(region.page, uv, cut, toScreen, color);
     const float area = cut.width * cut.height * std::abs(brush.transform.Determinant());
-    const bool blended = solid != shown || area < LeastUnblendedArea;
-    if (!CanCover(area * solid.width * solid.height / (shown.width * shown.height))) {
-        return AddRect(region.page, uv, cut, toScreen, color, blended);
-    }
-    AddRect(region.page, uv, cut, toScreen, color, blended, toScreen(OnTarget(solid, part, target)));
+    const Opacity opacity = OpacityOf(shown, shown.Intersection(region.opaque), area, part, target, toScreen);
+    AddRect(region.page, uv, cut, toScreen, color, opacity.blended, opacity.hides);
 }
 
 void Painter::AddParts(const AtlasRegion& region, const Rect& part, const Rect& target, const Brush& brush,
@@ -524,19 +531,14 @@ void Painter::AddParts(const AtlasRegion& region, const Rect& part, const Rect& 
                        region.uv.x + region.uv.width * shown.right, region.uv.y + region.uv.height * shown.bottom};
         const Edges cut{across(shown.left), down(shown.top), across(shown.right), down(shown.bottom)};
         const Quad quad = QuadOf(cut, uv, toScreen, color);
-        const Rect share = Rect::Between({shown.left, shown.top}, {shown.right, shown.bottom});
-        const Rect solid = mayHide ? share.Intersection(region.opaque) : Rect{};
-        if (IsEmpty(solid)) {
+        if (!mayHide) {
             AddQuad(region.page, quad);
             continue;
         }
+        const Rect share = Rect::Between({shown.left, shown.top}, {shown.right, shown.bottom});
         const float area = (cut.right - cut.left) * (cut.bottom - cut.top) * scale;
-        const bool blended = solid != share || area < LeastUnblendedArea;
-        if (!CanCover(area * solid.width * solid.height / (share.width * share.height))) {
-            AddQuad(region.page, quad, blended);
-            continue;
-        }
-        AddQuad(region.page, quad, blended, toScreen(OnTarget(solid, part, target)));
+        const Opacity opacity = OpacityOf(share, share.Intersection(region.opaque), area, part, target, toScreen);
+        AddQuad(region.page, quad, opacity.blended, opacity.hides);
     }
 }
 
