@@ -276,17 +276,42 @@ TEST_F(Covering, NothingHidesBeneathATranslucentATurnedOrAClippedPicture) {
     }
 }
 
-TEST_F(Covering, OnlyAnOpaquePictureOfAtLeastSixtyBySixtyCanvasPixelsHidesWhatLiesBeneath) {
+TEST_F(Covering, OnlyAnOpaquePictureOfAtLeastAHundredByAHundredCanvasPixelsHidesWhatLiesBeneath) {
     struct Case {
         float side;
         float scale;
         std::size_t quadsLeft;
     };
-    for (const Case& c : {Case{61, 1, 1}, Case{59, 1, 2}, Case{31, 2, 1}, Case{31, 1.9F, 2}}) {
+    for (const Case& c : {Case{101, 1, 1}, Case{99, 1, 2}, Case{51, 2, 1}, Case{51, 1.9F, 2}}) {
         painter.BeginFrame(1);
         Draw("glass", {10, 10, 20, 20});
         painter.DrawSprite(Add("solid", {0, 0, c.side, c.side}), {Transform::Of({}, 0, {c.scale, c.scale}), {}});
         EXPECT_EQ(Finish().quads.size(), c.quadsLeft) << c.side << " at " << c.scale;
+    }
+}
+
+TEST_F(Covering, OpaquePicturesDrawnOneAfterAnotherThatMeetAlongAWholeEdgeHideAsOne) {
+    struct Case {
+        Rect first;
+        Rect second;
+        std::size_t quadsLeft;
+    };
+    const auto cases = std::to_array<Case>({
+        {{0, 0, 120, 60}, {0, 60, 120, 60}, 2},
+        {{0, 60, 120, 60}, {0, 0, 120, 60}, 2},
+        {{0, 0, 60, 120}, {60, 0, 60, 120}, 2},
+        // Neither holds the whole of the picture beneath on its own.
+        {{0, 0, 120, 60}, {0, 60, 119, 60}, 3},
+        {{0, 0, 120, 60}, {0, 61, 120, 60}, 3},
+        // Each is too small to be a cover, or to be a part of one.
+        {{0, 0, 120, 25}, {0, 25, 120, 75}, 3},
+    });
+    for (const Case& c : cases) {
+        painter.BeginFrame(1);
+        Draw("glass", {10, 40, 40, 40});
+        Draw("solid", c.first);
+        Draw("solid", c.second);
+        EXPECT_EQ(Finish().quads.size(), c.quadsLeft) << &c - cases.data();
     }
 }
 

@@ -39,8 +39,10 @@ constexpr Rect Whole{0, 0, 1, 1};
 /// Smaller opaque quads are blended all the same, for a batch of their own would cost more than blending saves. In
 /// canvas pixels.
 constexpr float LeastUnblendedArea = 400 * 400;
-/// Smaller opaque quads are not looked for what they cover. In canvas pixels.
-constexpr float LeastCoverArea = 60 * 60;
+/// A smaller opaque area, of one quad or of several joined, hides nothing. In canvas pixels.
+constexpr float LeastCoverArea = 100 * 100;
+/// Smaller opaque quads are not looked for what they cover, even where they join others. In canvas pixels.
+constexpr float LeastCoverPartArea = 60 * 60;
 /// A quad is cut only where a cover hides at least so much of it, and a smaller one only left out whole.
 constexpr float LeastCutArea = 45 * 45;
 /// Marks a quad that no cover came near.
@@ -72,6 +74,12 @@ Rect BoundsOf(const Quad& quad) {
     return Rect::Between({left, top}, {right, bottom});
 }
 
+/// The bounds of a rectangle that the transform keeps upright, from two opposite corners on the screen.
+Rect BoundsOf(Vec2 corner, Vec2 opposite) {
+    return Rect::Between({std::min(corner.x, opposite.x), std::min(corner.y, opposite.y)},
+                         {std::max(corner.x, opposite.x), std::max(corner.y, opposite.y)});
+}
+
 /// The texture's area `uv` over the area `target`, which the transform takes to the screen.
 Quad QuadOf(const Edges& target, const Edges& uv, const Transform& toScreen, Pixel color) {
     return {{{toScreen(Vec2{target.left, target.top}), color, {uv.left, uv.top}},
@@ -100,10 +108,20 @@ Opacity OpacityOf(const Rect& share, const Rect& solid, float area, const Rect& 
                   const Transform& toScreen) {
     if (IsEmpty(solid)) return {};
     const bool blended = solid != share || area < LeastUnblendedArea;
-    // Where the opaque area is near the least for a cover, what is left of it within the clip is measured as the frame
-    // is thinned.
-    if (area * solid.width * solid.height / (share.width * share.height) < LeastCoverArea * 0.99F) return {blended};
+    // What is left of it within the clip, or with the parts it joins, is measured as the frame is thinned.
+    if (area * solid.width * solid.height / (share.width * share.height) < LeastCoverPartArea * 0.99F) {
+        return {blended};
+    }
     return {blended, toScreen(OnTarget(solid, part, target))};
+}
+
+/// The rectangle that two make up, if they meet along the whole of an edge.
+std::optional<Rect> Joined(const Rect& a, const Rect& b) {
+    const bool rows = a.x == b.x && a.Right() == b.Right() && (a.Bottom() == b.y || b.Bottom() == a.y);
+    const bool columns = a.y == b.y && a.Bottom() == b.Bottom() && (a.Right() == b.x || b.Right() == a.x);
+    if (!rows && !columns) return std::nullopt;
+    return Rect::Between({std::min(a.x, b.x), std::min(a.y, b.y)},
+                         {std::max(a.Right(), b.Right()), std::max(a.Bottom(), b.Bottom())});
 }
 
 /// Whether the quad is an upright rectangle, so that cutting it along an axis leaves one.
@@ -169,10 +187,15 @@ public:
     }
 
     /// One bit for each cover.
-    std::uint32_t Near(const Rect& rect) {
-        std::uint32_t near = 0;
-        ForCells(rect, [&](std::uint32_t cell) { near |= cell; });
-        return near;
+    std::uint32_t Near(const Rect& rect) const {
+        // A cover that shares a row of the grid with the rectangle, and a column, shares a cell with it.
+        const Span rows = RowsOf(rect);
+        const Span columns = ColumnsOf(rect);
+        std::uint32_t inRows = 0;
+        for (std::size_t row = rows.first; row <= rows.last; ++row) inRows |= rows_[row];
+        std::uint32_t inColumns = 0;
+        for (std::size_t column = columns.first; column <= columns.last; ++column) inColumns |= columns_[column];
+        return inRows & inColumns;
     }
 
     /// Beyond so many covers, it takes the place of the smallest if it is larger.
@@ -189,38 +212,48 @@ public:
         const auto smallest = std::ranges::min_element(kept_, {}, area);
         if (area(*smallest) >= area(cover)) return;
         const std::uint32_t bit = 1U << (smallest - kept_.begin());
-        ForCells(*smallest, [&](std::uint32_t& cell) { cell &= ~bit; });
+        Mark(*smallest, 0, ~bit);
         *smallest = cover;
         keep(bit);
     }
 
 private:
-    static constexpr std::size_t Columns = 8;
-    static constexpr std::size_t Rows = 16;
+    static constexpr std::size_t Columns = 16;
+    static constexpr std::size_t Rows = 32;
 
-    void Mark(const Rect& rect, std::uint32_t bit) {
-        ForCells(rect, [&](std::uint32_t& cell) { cell |= bit; });
+    /// Sets the bit, or keeps only the bits of the mask, in the rows and columns of the rectangle.
+    void Mark(const Rect& rect, std::uint32_t bit, std::uint32_t mask = ~0U) {
+        const Span rows = RowsOf(rect);
+        for (std::size_t row = rows.first; row <= rows.last; ++row) rows_[row] = (rows_[row] | bit) & mask;
+        const Span columns = ColumnsOf(rect);
+        for (std::size_t column = columns.first; column <= columns.last; ++column) {
+            columns_[column] = (columns_[column] | bit) & mask;
+        }
     }
 
-    void ForCells(const Rect& rect, const auto& visit) {
-        const auto index = [](float at, float from, float scale, std::size_t count) {
+    struct Span {
+        std::size_t first;
+        std::size_t last;
+    };
+    static Span SpanOf(float from, float to, float scale, std::size_t count) {
+        const auto index = [&](float at) {
             return static_cast<std::size_t>(
-                std::clamp(static_cast<int>((at - from) * scale), 0, static_cast<int>(count) - 1));
+                static_cast<int>(std::min(std::max(at * scale, 0.F), static_cast<float>(count - 1))));
         };
-        const std::size_t left = index(rect.x, area_.x, scale_.x, Columns);
-        const std::size_t right = index(rect.Right(), area_.x, scale_.x, Columns);
-        const std::size_t top = index(rect.y, area_.y, scale_.y, Rows);
-        const std::size_t bottom = index(rect.Bottom(), area_.y, scale_.y, Rows);
-        for (std::size_t row = top; row <= bottom; ++row) {
-            for (std::size_t column = left; column <= right; ++column) visit(cells_[row * Columns + column]);
-        }
+        return {index(from), index(to)};
+    }
+    Span RowsOf(const Rect& rect) const { return SpanOf(rect.y - area_.y, rect.Bottom() - area_.y, scale_.y, Rows); }
+    Span ColumnsOf(const Rect& rect) const {
+        return SpanOf(rect.x - area_.x, rect.Right() - area_.x, scale_.x, Columns);
     }
 
     std::vector<Rect>& kept_;
     std::uint32_t largest_ = 0;
     Rect area_;
     Vec2 scale_;
-    std::array<std::uint32_t, Columns * Rows> cells_{};
+    /// The covers in each row of the grid, and in each column.
+    std::array<std::uint32_t, Rows> rows_{};
+    std::array<std::uint32_t, Columns> columns_{};
 };
 
 /// What is left of the quads that covers cut, each beside its bounds.
@@ -233,9 +266,9 @@ struct Pieces {
         quads.clear();
         bounds.clear();
     }
-    void Add(const Quad& quad) {
+    void Add(const Quad& quad, const Rect& within) {
         quads.push_back(quad);
-        bounds.push_back(BoundsOf(quad));
+        bounds.push_back(within);
     }
     /// The last piece takes its place.
     void Remove(std::size_t piece) {
@@ -277,8 +310,9 @@ bool Hide(Pieces& pieces, std::size_t piece, const Rect& drawn, const Rect& cove
     for (const Rect& part : parts) {
         if (IsEmpty(part)) continue;
         Quad cut = whole;
-        CutTo(cut, reach(part));
-        pieces.Add(cut);
+        const Rect kept = reach(part);
+        CutTo(cut, kept);
+        pieces.Add(cut, kept);
     }
     return true;
 }
@@ -323,8 +357,9 @@ void Painter::BeginFrame(float density) {
     atlas_->BeginFrame(density);
     list_.quads.clear();
     list_.batches.clear();
-    hides_.clear();
+    extents_.clear();
     frontmostCover_ = 0;
+    lastHiding_ = SIZE_MAX - 1;
     clipChanged_ = true;
 }
 
@@ -349,7 +384,8 @@ bool Painter::CutCoveredParts() {
         if (batch.firstQuad >= frontmostCover_) continue;
         for (std::size_t quad = std::min(batch.firstQuad + batch.quadCount, frontmostCover_);
              quad-- > batch.firstQuad;) {
-            const Rect seen = BoundsOf(list_.quads[quad]).Intersection(drawn);
+            const Extent& extent = extents_[quad];
+            const Rect seen = extent.bounds.Intersection(drawn);
             if (IsEmpty(seen)) {
                 firstPieces_[quad] = pieces_.size();
                 changed = true;
@@ -363,7 +399,7 @@ bool Painter::CutCoveredParts() {
             } else {
                 // While it is cut, its pieces are the last ones.
                 const std::size_t first = pieces_.size();
-                pieces.Add(list_.quads[quad]);
+                pieces.Add(list_.quads[quad], extent.bounds);
                 if (CutByCovers(pieces, first, {seen, drawn, leastArea}, covers, near)) {
                     firstPieces_[quad] = first;
                     changed = true;
@@ -372,8 +408,8 @@ bool Painter::CutCoveredParts() {
                 }
             }
             // Most quads hide nothing.
-            if (IsEmpty(hides_[quad])) continue;
-            const Rect cover = hides_[quad].Intersection(hidden);
+            if (IsEmpty(extent.hides)) continue;
+            const Rect cover = extent.hides.Intersection(hidden);
             if (cover.width * cover.height < leastCover) continue;
             if (Contains(cover, screen)) {
                 // Nothing beneath a cover of the whole screen shows: a tab over the floor, say.
@@ -460,7 +496,8 @@ void Painter::DrawSector(const Sprite& sprite, const Rect& target, float share, 
     for (int eighths = 0; static_cast<float>(eighths) * Eighth < Clamp01(share); ++eighths) {
         const float from = static_cast<float>(eighths) * Eighth;
         const Vertex end = vertex(OnUnitSquare(std::min(from + Eighth, share)));
-        AddQuad(region.page, {vertex({0.5F, 0.5F}), vertex(OnUnitSquare(from)), end, end});
+        const Quad quad{vertex({0.5F, 0.5F}), vertex(OnUnitSquare(from)), end, end};
+        AddQuad(region.page, quad, BoundsOf(quad));
     }
 }
 
@@ -531,14 +568,15 @@ void Painter::AddParts(const AtlasRegion& region, const Rect& part, const Rect& 
                        region.uv.x + region.uv.width * shown.right, region.uv.y + region.uv.height * shown.bottom};
         const Edges cut{across(shown.left), down(shown.top), across(shown.right), down(shown.bottom)};
         const Quad quad = QuadOf(cut, uv, toScreen, color);
+        const Rect bounds = BoundsOf(quad[0].position, quad[2].position);
         if (!mayHide) {
-            AddQuad(region.page, quad);
+            AddQuad(region.page, quad, bounds);
             continue;
         }
         const Rect share = Rect::Between({shown.left, shown.top}, {shown.right, shown.bottom});
         const float area = (cut.right - cut.left) * (cut.bottom - cut.top) * scale;
         const Opacity opacity = OpacityOf(share, share.Intersection(region.opaque), area, part, target, toScreen);
-        AddQuad(region.page, quad, opacity.blended, opacity.hides);
+        AddQuad(region.page, quad, bounds, opacity.blended, opacity.hides);
     }
 }
 
@@ -555,22 +593,24 @@ void Painter::AddOctagon(const AtlasRegion& region, const Rect& target, const Tr
     for (std::size_t corner = 0; corner < around.size(); ++corner) {
         octagon[corner] = {toScreen(target.At(around[corner])), color, region.uv.At(around[corner])};
     }
-    AddQuad(region.page, {octagon[0], octagon[1], octagon[2], octagon[3]});
-    AddQuad(region.page, {octagon[3], octagon[4], octagon[5], octagon[6]});
-    AddQuad(region.page, {octagon[6], octagon[7], octagon[0], octagon[3]});
+    for (const Quad& quad :
+         {Quad{octagon[0], octagon[1], octagon[2], octagon[3]}, Quad{octagon[3], octagon[4], octagon[5], octagon[6]},
+          Quad{octagon[6], octagon[7], octagon[0], octagon[3]}}) {
+        AddQuad(region.page, quad, BoundsOf(quad));
+    }
 }
 
 inline void Painter::AddRect(int page, const Rect& uv, const Rect& target, const Transform& toScreen, Pixel color,
                              bool blended, const Rect& hides) {
-    AddQuad(page,
-            {{{toScreen(Vec2{target.x, target.y}), color, {uv.x, uv.y}},
-              {toScreen(Vec2{target.Right(), target.y}), color, {uv.Right(), uv.y}},
-              {toScreen(Vec2{target.Right(), target.Bottom()}), color, {uv.Right(), uv.Bottom()}},
-              {toScreen(Vec2{target.x, target.Bottom()}), color, {uv.x, uv.Bottom()}}}},
-            blended, hides);
+    const Quad quad{{{toScreen(Vec2{target.x, target.y}), color, {uv.x, uv.y}},
+                     {toScreen(Vec2{target.Right(), target.y}), color, {uv.Right(), uv.y}},
+                     {toScreen(Vec2{target.Right(), target.Bottom()}), color, {uv.Right(), uv.Bottom()}},
+                     {toScreen(Vec2{target.x, target.Bottom()}), color, {uv.x, uv.Bottom()}}}};
+    const bool upright = toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
+    AddQuad(page, quad, upright ? BoundsOf(quad[0].position, quad[2].position) : BoundsOf(quad), blended, hides);
 }
 
-inline void Painter::AddQuad(int page, const Quad& quad, bool blended, const Rect& hides) {
+inline void Painter::AddQuad(int page, const Quad& quad, const Rect& bounds, bool blended, const Rect& hides) {
     if (page < 0) return;
     auto& batches = list_.batches;
     if (std::exchange(clipChanged_, false) || batches.back().page != page || batches.back().blended != blended) {
@@ -580,9 +620,22 @@ inline void Painter::AddQuad(int page, const Quad& quad, bool blended, const Rec
         if (!continues) batches.push_back({page, clip, list_.quads.size(), 0, blended});
     }
     ++batches.back().quadCount;
-    if (!IsEmpty(hides)) frontmostCover_ = list_.quads.size() + 1;
+    const std::size_t index = list_.quads.size();
     list_.quads.push_back(quad);
-    hides_.push_back(hides);
+    extents_.push_back({bounds, {}});
+    if (IsEmpty(hides)) return;
+    // The parts of a picture, and the tiles of a row, that meet along a whole edge hide as one, behind the first.
+    const bool joins = lastHiding_ + 1 == index && coverClip_ == batches.back().clip;
+    lastHiding_ = index;
+    if (joins) {
+        if (const std::optional<Rect> joined = Joined(extents_[frontmostCover_ - 1].hides, hides)) {
+            extents_[frontmostCover_ - 1].hides = *joined;
+            return;
+        }
+    }
+    extents_.back().hides = hides;
+    frontmostCover_ = index + 1;
+    coverClip_ = batches.back().clip;
 }
 
 }  // namespace lw

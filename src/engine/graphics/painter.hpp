@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -86,21 +87,31 @@ private:
     /// `hides` is where, in screen pixels, the quad replaces whatever lies beneath, if enough for it to be a cover.
     void AddRect(int page, const Rect& uv, const Rect& target, const Transform& toScreen, Pixel color,
                  bool blended = true, const Rect& hides = {});
-    void AddQuad(int page, const Quad& quad, bool blended = true, const Rect& hides = {});
+    /// `bounds` are the quad's on the screen.
+    void AddQuad(int page, const Quad& quad, const Rect& bounds, bool blended = true, const Rect& hides = {});
     /// Answers whether any quad lost a part. The pieces that are left are then in `pieces_`.
     bool CutCoveredParts();
     void KeepPieces();
 
     std::unique_ptr<Atlas> atlas_;
     DrawList list_;
-    /// For each quad, where it hides what lies beneath, if it is large enough to be a cover.
-    std::vector<Rect> hides_;
+    /// Where a quad lies on the screen, and where it hides what lies beneath, if it is large enough to be a cover.
+    struct Extent {
+        Rect bounds;
+        Rect hides;
+    };
+    /// One for each quad.
+    std::vector<Extent> extents_;
     /// Kept from frame to frame, so that their room is.
     std::vector<Rect> covers_;
     std::vector<Quad> pieces_;
     std::vector<Rect> pieceBounds_;
     /// One past the frontmost quad that hides what lies beneath, or 0.
     std::size_t frontmostCover_ = 0;
+    /// The last quad that hid what lies beneath, on its own or joined to the cover before it.
+    std::size_t lastHiding_ = SIZE_MAX - 1;
+    /// The clip of the frontmost cover, in screen pixels.
+    Rect coverClip_;
     std::vector<std::size_t> firstPieces_;
     DrawList spare_;
     float density_ = 1;
