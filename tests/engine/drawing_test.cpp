@@ -249,10 +249,14 @@ TEST_F(Covering, WhatAnOpaquePictureCoversIsLeftOutAndTheRestCutAround) {
 }
 
 TEST_F(Covering, NothingBeneathACoverOfTheWholeScreenIsLeft) {
-    for (int tile = 0; tile < 100; ++tile) Draw("glass", {tile * 10.F, tile * 10.F, 20, 20});
-    Draw("solid", {-10, -10, 1100, 1100});
-    Draw("glass", {0, 0, 20, 20});
-    EXPECT_EQ(Finish().quads.size(), 2U);
+    // At the last density the screen ends midway through a pixel, which is not on it.
+    for (const float density : {1.F, 0.5F, 0.5004F}) {
+        painter.BeginFrame(density);
+        for (int tile = 0; tile < 100; ++tile) Draw("glass", {tile * 10.F, tile * 10.F, 20, 20});
+        Draw("solid", {-10, -10, 1100, 1100});
+        Draw("glass", {0, 0, 20, 20});
+        EXPECT_EQ(Finish().quads.size(), 2U) << density;
+    }
 }
 
 TEST_F(Covering, NothingHidesBeneathATranslucentATurnedOrAClippedPicture) {

@@ -57,9 +57,11 @@ bool Contains(const Rect& outer, const Rect& inner) {
            inner.Bottom() <= outer.Bottom();
 }
 
-/// The whole pixels within the rectangle, and those that it touches. A clip is rounded to whole pixels as it is drawn.
-Rect InnerPixels(const Rect& rect) {
-    return Rect::Between({std::ceil(rect.x), std::ceil(rect.y)}, {std::floor(rect.Right()), std::floor(rect.Bottom())});
+/// The pixels whose centres lie within the rectangle, which a quad over all of it fills, and the pixels that it
+/// touches. A clip is rounded to whole pixels as it is drawn, and the screen has only those of the first kind.
+Rect FilledPixels(const Rect& rect) {
+    const auto edge = [](float at) { return std::ceil(at - 0.5F); };
+    return Rect::Between({edge(rect.x), edge(rect.y)}, {edge(rect.Right()), edge(rect.Bottom())});
 }
 Rect OuterPixels(const Rect& rect) {
     return Rect::Between({std::floor(rect.x), std::floor(rect.y)}, {std::ceil(rect.Right()), std::ceil(rect.Bottom())});
@@ -380,7 +382,7 @@ bool Painter::CutCoveredParts() {
     bool changed = false;
     for (const Batch& batch : std::views::reverse(list_.batches)) {
         const Rect drawn = OuterPixels(batch.clip);
-        const Rect hidden = InnerPixels(batch.clip);
+        const Rect hidden = FilledPixels(batch.clip);
         if (batch.firstQuad >= frontmostCover_) continue;
         for (std::size_t quad = std::min(batch.firstQuad + batch.quadCount, frontmostCover_);
              quad-- > batch.firstQuad;) {
@@ -411,7 +413,7 @@ bool Painter::CutCoveredParts() {
             if (IsEmpty(extent.hides)) continue;
             const Rect cover = extent.hides.Intersection(hidden);
             if (cover.width * cover.height < leastCover) continue;
-            if (Contains(cover, screen)) {
+            if (Contains(cover, FilledPixels(screen))) {
                 // Nothing beneath a cover of the whole screen shows: a tab over the floor, say.
                 std::fill_n(firstPieces_.begin(), quad, pieces_.size());
                 return true;
