@@ -75,6 +75,37 @@ TEST_F(Drawing, ImagesCoverExactlyTheirFilledShare) {
     }
 }
 
+TEST_F(Drawing, TheWorldIsLeftOutWhileAnOpaquePictureOnTheCanvasHidesTheWholeScreen) {
+    struct Counted : Solid {
+        using Solid::Solid;
+        int draws = 0;
+
+    protected:
+        void Draw(Painter& painter, const Brush& brush, const Rect& bounds) override {
+            ++draws;
+            Solid::Draw(painter, brush, bounds);
+        }
+    };
+    auto& world = stage.World().Add<Counted>({.size = {300, 300}});
+    auto& cover = stage.Canvas().Add<Solid>({.anchor = Anchors::Fill});
+    stage.Canvas().Add<Image>({}, "icons/star");
+    const DrawList first = Draw();
+    EXPECT_EQ(world.draws, 1);
+    const DrawList& second = Draw();
+    EXPECT_EQ(world.draws, 1);
+    ASSERT_EQ(second.quads.size(), first.quads.size());
+    for (std::size_t quad = 0; quad < first.quads.size(); ++quad) {
+        for (std::size_t corner = 0; corner < 4; ++corner) {
+            EXPECT_EQ(second.quads[quad][corner].position, first.quads[quad][corner].position);
+        }
+    }
+
+    // The frame in which the world shows again is drawn with it.
+    cover.alpha = 0.5F;
+    EXPECT_EQ(Draw().quads.size(), first.quads.size() + 1);
+    EXPECT_EQ(world.draws, 2);
+}
+
 /// Whether the texel lies inside the disc that fills the picture.
 bool InDisc(int x, int y, int width, int height) {
     const float across = (static_cast<float>(x) + 0.5F) / static_cast<float>(width) - 0.5F;

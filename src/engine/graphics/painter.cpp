@@ -357,11 +357,16 @@ Painter::~Painter() = default;
 void Painter::BeginFrame(float density) {
     density_ = density;
     atlas_->BeginFrame(density);
+    StartOver();
+}
+
+void Painter::StartOver() {
     list_.quads.clear();
     list_.batches.clear();
     extents_.clear();
     frontmostCover_ = 0;
     lastHiding_ = SIZE_MAX - 1;
+    wholeScreenCover_.reset();
     clipChanged_ = true;
 }
 
@@ -415,6 +420,7 @@ bool Painter::CutCoveredParts() {
             if (cover.width * cover.height < leastCover) continue;
             if (Contains(cover, FilledPixels(screen))) {
                 // Nothing beneath a cover of the whole screen shows: a tab over the floor, say.
+                wholeScreenCover_ = quad;
                 std::fill_n(firstPieces_.begin(), quad, pieces_.size());
                 return true;
             }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "engine/graphics/atlas_region.hpp"
@@ -41,9 +42,16 @@ public:
 
     /// Empties the draw list. The density is in screen pixels per canvas pixel.
     void BeginFrame(float density);
+    /// Empties the draw list, so that the frame is drawn afresh.
+    void StartOver();
     /// Leaves out what the frame's opaque pictures cover.
     void EndFrame();
     const DrawList& List() const { return list_; }
+    /// How many quads the frame has so far, until it ends.
+    std::size_t QuadCount() const { return list_.quads.size(); }
+    /// Once the frame has ended, which of the quads it had before then was the frontmost whose opaque part hides the
+    /// whole screen, if one did.
+    std::optional<std::size_t> WholeScreenCover() const { return wholeScreenCover_; }
 
     /// From now on no frame waits for a sprite: a coarser picture stands in for a moment. Frames then depend on timing.
     /// The coarse pictures of all the library's sprites are made ahead.
@@ -108,6 +116,7 @@ private:
     std::vector<Rect> pieceBounds_;
     /// One past the frontmost quad that hides what lies beneath, or 0.
     std::size_t frontmostCover_ = 0;
+    std::optional<std::size_t> wholeScreenCover_;
     /// The last quad that hid what lies beneath, on its own or joined to the cover before it.
     std::size_t lastHiding_ = SIZE_MAX - 1;
     /// The clip of the frontmost cover, in screen pixels.

@@ -1,5 +1,8 @@
 #include "engine/scene/stage.hpp"
 
+#include <optional>
+#include <utility>
+
 namespace lw {
 
 Stage::Stage(Scheduler& time, Assets& library)
@@ -39,9 +42,29 @@ void Stage::DeleteDestroyedNodes() {
 }
 
 void Stage::Draw(Painter& painter) {
+    // While a picture on the canvas or the overlay hides the whole screen, as a tab does, the world beneath it is left
+    // out. The frame in which it no longer does is drawn again with the world.
+    const bool worldHidden = std::exchange(worldHidden_, false);
+    std::size_t worldQuads = DrawLayers(painter, !worldHidden);
+    std::optional<std::size_t> cover = painter.WholeScreenCover();
+    if (worldHidden && !cover) {
+        painter.StartOver();
+        worldQuads = DrawLayers(painter, true);
+        cover = painter.WholeScreenCover();
+    }
+    worldHidden_ = cover && *cover >= worldQuads;
+}
+
+std::size_t Stage::DrawLayers(Painter& painter, bool withWorld) {
     painter.SetClip(root_.Bounds());
-    root_.DrawTree(painter, {}, {});
+    // The root lies on the canvas as it is.
+    root_.Arrange();
+    if (withWorld) lens_.DrawTree(painter, {}, root_.Bounds());
+    const std::size_t worldQuads = painter.QuadCount();
+    canvas_.DrawTree(painter, {}, root_.Bounds());
+    overlay_.DrawTree(painter, {}, root_.Bounds());
     painter.EndFrame();
+    return worldQuads;
 }
 
 void Stage::Walk(const std::function<bool(Node&, const Sight&)>& visit) {

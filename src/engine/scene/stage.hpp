@@ -64,6 +64,8 @@ private:
     friend class Node;
 
     void Walk(Node& node, const Sight& outer, const std::function<bool(Node&, const Sight&)>& visit);
+    /// Answers how many quads the world drew.
+    std::size_t DrawLayers(Painter& painter, bool withWorld);
 
     Node root_{*this};
     Node& lens_;
@@ -71,6 +73,8 @@ private:
     Node& canvas_;
     Node& overlay_;
     std::vector<std::unique_ptr<Node>> destroyed_;
+    /// Whether the last frame hid the whole world.
+    bool worldHidden_ = false;
 };
 
 }  // namespace lw
