@@ -89,9 +89,9 @@ TEST_F(Drawing, TheWorldIsLeftOutWhileAnOpaquePictureOnTheCanvasHidesTheWholeScr
     auto& world = stage.World().Add<Counted>({.size = {300, 300}});
     auto& cover = stage.Canvas().Add<Solid>({.anchor = Anchors::Fill});
     stage.Canvas().Add<Image>({}, "icons/star");
-    const DrawList first = Draw();
+    const DrawList first = Draw(1);
     EXPECT_EQ(world.draws, 1);
-    const DrawList& second = Draw();
+    const DrawList& second = Draw(1);
     EXPECT_EQ(world.draws, 1);
     ASSERT_EQ(second.quads.size(), first.quads.size());
     for (std::size_t quad = 0; quad < first.quads.size(); ++quad) {
@@ -102,7 +102,7 @@ TEST_F(Drawing, TheWorldIsLeftOutWhileAnOpaquePictureOnTheCanvasHidesTheWholeScr
 
     // The frame in which the world shows again is drawn with it.
     cover.alpha = 0.5F;
-    EXPECT_EQ(Draw().quads.size(), first.quads.size() + 1);
+    EXPECT_EQ(Draw(1).quads.size(), first.quads.size() + 1);
     EXPECT_EQ(world.draws, 2);
 }
 
@@ -280,7 +280,7 @@ TEST_F(Covering, WhatAnOpaquePictureCoversIsLeftOutAndTheRestCutAround) {
 }
 
 TEST_F(Covering, NothingBeneathACoverOfTheWholeScreenIsLeft) {
-    // At the last density the screen ends midway through a pixel, which is not on it.
+    // At the last density the screen ends early in a pixel, which its clip, rounded, leaves out.
     for (const float density : {1.F, 0.5F, 0.5004F}) {
         painter.BeginFrame(density);
         for (int tile = 0; tile < 100; ++tile) Draw("glass", {tile * 10.F, tile * 10.F, 20, 20});
@@ -288,6 +288,21 @@ TEST_F(Covering, NothingBeneathACoverOfTheWholeScreenIsLeft) {
         Draw("glass", {0, 0, 20, 20});
         EXPECT_EQ(Finish().quads.size(), 2U) << density;
     }
+}
+
+TEST_F(Covering, ACoverHidesOnlyThePixelsThatItsClipKeeps) {
+    // A clip that begins midway through a pixel is rounded up, and so leaves that pixel to what lies beneath.
+    Draw("glass", {0, 0, 400, 400});
+    painter.SetClip({10.5F, 0, 500, 1000});
+    Draw("solid", {0, 0, 600, 600});
+    const DrawList& list = Finish();
+    ASSERT_EQ(list.batches.size(), 2U);
+    // What is left of the glass reaches to where the solid's clip begins.
+    float reach = 0;
+    for (std::size_t quad = 0; quad < list.batches[0].quadCount; ++quad) {
+        for (const Vertex& corner : list.quads[quad]) reach = std::max(reach, corner.position.x);
+    }
+    EXPECT_EQ(reach, 11);
 }
 
 TEST_F(Covering, NothingHidesBeneathATranslucentATurnedOrAClippedPicture) {
@@ -335,6 +350,8 @@ TEST_F(Covering, OpaquePicturesDrawnOneAfterAnotherThatMeetAlongAWholeEdgeHideAs
         {{0, 0, 120, 60}, {0, 60, 120, 60}, 2},
         {{0, 60, 120, 60}, {0, 0, 120, 60}, 2},
         {{0, 0, 60, 120}, {60, 0, 60, 120}, 2},
+        // Edges worked out in different ways.
+        {{0, 0, 120, 60}, {0.0005F, 60.0005F, 119.9995F, 60}, 2},
         // Neither holds the whole of the picture beneath on its own.
         {{0, 0, 120, 60}, {0, 60, 119, 60}, 3},
         {{0, 0, 120, 60}, {0, 61, 120, 60}, 3},

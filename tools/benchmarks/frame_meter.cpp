@@ -10,20 +10,19 @@
 #include "engine/graphics/graphics_device.hpp"
 #include "engine/graphics/painter.hpp"
 #include "engine/scene/stage.hpp"
+#include "engine/scene/viewport.hpp"
 #include "platform/video/pictures.hpp"
 #include "playtest/driver.hpp"
 
 namespace lw {
 namespace {
 
-constexpr float Density = 0.5F;
-
 /// Texts and nine-slices are skipped whole or not at all, so parts of them may lie this many canvas pixels outside.
 constexpr float Overhang = 600;
 
-double UnseenQuads(const DrawList& list, Vec2 canvas) {
+double UnseenQuads(const DrawList& list, Vec2 canvas, float density) {
     const Rect near =
-        Rect::Between(Vec2{-Overhang, -Overhang} * Density, (canvas + Vec2{Overhang, Overhang}) * Density);
+        Rect::Between(Vec2{-Overhang, -Overhang} * density, (canvas + Vec2{Overhang, Overhang}) * density);
     return static_cast<double>(std::ranges::count_if(list.quads, [&](const Quad& quad) {
         const auto [left, right] =
             std::ranges::minmax(quad, {}, [](const Vertex& corner) { return corner.position.x; });
@@ -121,8 +120,10 @@ void MeasureFrames(benchmark::State& state, Driver& driver, const std::function<
     Painter scout(device);
     Painter painter(device);
     Stage& stage = driver.Game().GetStage();
+    // As in the window that the driver plays in, the canvas lies on whole pixels.
+    const float density = Viewport(driver.WindowSize()).Density();
     const auto draw = [&](Painter& into) {
-        into.BeginFrame(Density);
+        into.BeginFrame(density);
         stage.Draw(into);
     };
     const auto frame = [&] {
@@ -145,8 +146,8 @@ void MeasureFrames(benchmark::State& state, Driver& driver, const std::function<
         const DrawList& list = painter.List();
         keepMost("quads", static_cast<double>(list.quads.size()));
         keepMost("draw_calls", static_cast<double>(list.batches.size()));
-        keepMost("unseen_quads", UnseenQuads(list, stage.Size()));
-        const Fill fill = FillOf(list, stage.Size() * Density);
+        keepMost("unseen_quads", UnseenQuads(list, stage.Size(), density));
+        const Fill fill = FillOf(list, stage.Size() * density);
         keepMost("fill", fill.filled);
         keepMost("blended_fill", fill.blended);
     }

@@ -115,6 +115,7 @@ public:
 
     Application& Game();
     const std::filesystem::path& DataFolder() const { return *options_.dataFolder; }
+    PixelSize WindowSize() const { return options_.size; }
 
     Signal<> framePlayed;
     ManualClock clock;

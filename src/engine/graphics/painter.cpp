@@ -57,11 +57,11 @@ bool Contains(const Rect& outer, const Rect& inner) {
            inner.Bottom() <= outer.Bottom();
 }
 
-/// The pixels whose centres lie within the rectangle, which a quad over all of it fills, and the pixels that it
-/// touches. A clip is rounded to whole pixels as it is drawn, and the screen has only those of the first kind.
-Rect FilledPixels(const Rect& rect) {
-    const auto edge = [](float at) { return std::ceil(at - 0.5F); };
-    return Rect::Between({edge(rect.x), edge(rect.y)}, {edge(rect.Right()), edge(rect.Bottom())});
+/// The pixels that a clip keeps, for it is rounded to the nearest whole pixels as it is drawn, and those that it
+/// touches.
+Rect KeptPixels(const Rect& clip) {
+    return Rect::Between({std::round(clip.x), std::round(clip.y)},
+                         {std::round(clip.Right()), std::round(clip.Bottom())});
 }
 Rect OuterPixels(const Rect& rect) {
     return Rect::Between({std::floor(rect.x), std::floor(rect.y)}, {std::ceil(rect.Right()), std::ceil(rect.Bottom())});
@@ -119,11 +119,18 @@ Opacity OpacityOf(const Rect& share, const Rect& solid, float area, const Rect& 
 
 /// The rectangle that two make up, if they meet along the whole of an edge.
 std::optional<Rect> Joined(const Rect& a, const Rect& b) {
-    const bool rows = a.x == b.x && a.Right() == b.Right() && (a.Bottom() == b.y || b.Bottom() == a.y);
-    const bool columns = a.y == b.y && a.Bottom() == b.Bottom() && (a.Right() == b.x || b.Right() == a.x);
-    if (!rows && !columns) return std::nullopt;
-    return Rect::Between({std::min(a.x, b.x), std::min(a.y, b.y)},
-                         {std::max(a.Right(), b.Right()), std::max(a.Bottom(), b.Bottom())});
+    // Edges worked out in different ways may differ in their last bits, and no pixel's centre falls between them.
+    constexpr float Slack = 1.F / 1024;
+    const auto meet = [](float one, float other) { return std::abs(one - other) <= Slack; };
+    if (meet(a.x, b.x) && meet(a.Right(), b.Right()) && (meet(a.Bottom(), b.y) || meet(b.Bottom(), a.y))) {
+        return Rect::Between({std::max(a.x, b.x), std::min(a.y, b.y)},
+                             {std::min(a.Right(), b.Right()), std::max(a.Bottom(), b.Bottom())});
+    }
+    if (meet(a.y, b.y) && meet(a.Bottom(), b.Bottom()) && (meet(a.Right(), b.x) || meet(b.Right(), a.x))) {
+        return Rect::Between({std::min(a.x, b.x), std::max(a.y, b.y)},
+                             {std::max(a.Right(), b.Right()), std::min(a.Bottom(), b.Bottom())});
+    }
+    return std::nullopt;
 }
 
 /// Whether the quad is an upright rectangle, so that cutting it along an axis leaves one.
@@ -387,7 +394,7 @@ bool Painter::CutCoveredParts() {
     bool changed = false;
     for (const Batch& batch : std::views::reverse(list_.batches)) {
         const Rect drawn = OuterPixels(batch.clip);
-        const Rect hidden = FilledPixels(batch.clip);
+        const Rect hidden = KeptPixels(batch.clip);
         if (batch.firstQuad >= frontmostCover_) continue;
         for (std::size_t quad = std::min(batch.firstQuad + batch.quadCount, frontmostCover_);
              quad-- > batch.firstQuad;) {
@@ -418,7 +425,7 @@ bool Painter::CutCoveredParts() {
             if (IsEmpty(extent.hides)) continue;
             const Rect cover = extent.hides.Intersection(hidden);
             if (cover.width * cover.height < leastCover) continue;
-            if (Contains(cover, FilledPixels(screen))) {
+            if (Contains(cover, KeptPixels(screen))) {
                 // Nothing beneath a cover of the whole screen shows: a tab over the floor, say.
                 wholeScreenCover_ = quad;
                 std::fill_n(firstPieces_.begin(), quad, pieces_.size());
