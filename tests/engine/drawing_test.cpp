@@ -345,6 +345,8 @@ TEST_F(Covering, OpaquePicturesDrawnOneAfterAnotherThatMeetAlongAWholeEdgeHideAs
         Rect first;
         Rect second;
         std::size_t quadsLeft;
+        float secondClipBottom = 1000;
+        bool somethingBetween = false;
     };
     const auto cases = std::to_array<Case>({
         {{0, 0, 120, 60}, {0, 60, 120, 60}, 2},
@@ -357,11 +359,17 @@ TEST_F(Covering, OpaquePicturesDrawnOneAfterAnotherThatMeetAlongAWholeEdgeHideAs
         {{0, 0, 120, 60}, {0, 61, 120, 60}, 3},
         // Each is too small to be a cover, or to be a part of one.
         {{0, 0, 120, 25}, {0, 25, 120, 75}, 3},
+        // Nor do they join under different clips, or with something drawn between them.
+        {{0, 0, 120, 60}, {0, 60, 120, 60}, 3, 999},
+        {{0, 0, 120, 60}, {0, 60, 120, 60}, 4, 1000, true},
     });
     for (const Case& c : cases) {
         painter.BeginFrame(1);
+        painter.SetClip({0, 0, 1000, 1000});
         Draw("glass", {10, 40, 40, 40});
         Draw("solid", c.first);
+        if (c.somethingBetween) Draw("glass", {500, 500, 10, 10});
+        painter.SetClip({0, 0, 1000, c.secondClipBottom});
         Draw("solid", c.second);
         EXPECT_EQ(Finish().quads.size(), c.quadsLeft) << &c - cases.data();
     }
