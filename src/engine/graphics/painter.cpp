@@ -76,6 +76,11 @@ Rect BoundsOf(const Quad& quad) {
     return Rect::Between({left, top}, {right, bottom});
 }
 
+/// Whether the transform turns no upright rectangle.
+bool KeepsUpright(const Transform& transform) {
+    return transform.xAxis.y == 0 && transform.yAxis.x == 0;
+}
+
 /// The bounds of a rectangle that the transform keeps upright, from two opposite corners on the screen.
 Rect BoundsOf(Vec2 corner, Vec2 opposite) {
     return Rect::Between({std::min(corner.x, opposite.x), std::min(corner.y, opposite.y)},
@@ -542,7 +547,7 @@ Transform Painter::ToScreen(const Brush& brush) const {
 void Painter::AddPart(const AtlasRegion& region, const Rect& part, const Rect& target, const Brush& brush) {
     const Transform toScreen = ToScreen(brush);
     const Pixel color = Premultiplied(brush.color);
-    const bool upright = toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
+    const bool upright = KeepsUpright(toScreen);
     const bool mayHide = color.a == 255 && upright && !IsEmpty(region.opaque);
     // Turned, the parts would meet along edges that the rasteriser rounds apart where one part ends midway along
     // another, so the picture is drawn whole.
@@ -621,7 +626,7 @@ inline void Painter::AddRect(int page, const Rect& uv, const Rect& target, const
                      {toScreen(Vec2{target.Right(), target.y}), color, {uv.Right(), uv.y}},
                      {toScreen(Vec2{target.Right(), target.Bottom()}), color, {uv.Right(), uv.Bottom()}},
                      {toScreen(Vec2{target.x, target.Bottom()}), color, {uv.x, uv.Bottom()}}}};
-    const bool upright = toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
+    const bool upright = KeepsUpright(toScreen);
     AddQuad(page, quad, upright ? BoundsOf(quad[0].position, quad[2].position) : BoundsOf(quad), blended, hides);
 }
 
