@@ -396,6 +396,7 @@ bool Painter::CutCoveredParts() {
     firstPieces_.assign(list_.quads.size(), Untouched);
     const float leastArea = LeastCutArea * density_ * density_;
     const float leastCover = LeastCoverArea * density_ * density_;
+    const Rect wholeScreen = KeptPixels(screen);
     bool changed = false;
     for (const Batch& batch : std::views::reverse(list_.batches)) {
         const Rect drawn = OuterPixels(batch.clip);
@@ -430,7 +431,7 @@ bool Painter::CutCoveredParts() {
             if (IsEmpty(extent.hides)) continue;
             const Rect cover = extent.hides.Intersection(hidden);
             if (cover.width * cover.height < leastCover) continue;
-            if (Contains(cover, KeptPixels(screen))) {
+            if (Contains(cover, wholeScreen)) {
                 // Nothing beneath a cover of the whole screen shows: a tab over the floor, say.
                 wholeScreenCover_ = quad;
                 std::fill_n(firstPieces_.begin(), quad, pieces_.size());
