@@ -23,12 +23,7 @@ constexpr Vec2 LineOrigin(int id) {
     return {0, 1706 + LineSpacing * static_cast<float>(id)};
 }
 
-/// The lower edge of a line's picture.
-constexpr float LineBottom(int id) {
-    return LineOrigin(id).y + 79;
-}
-
-inline constexpr float UndergroundY = LineBottom(29);
+inline constexpr float UndergroundY = LineOrigin(29).y + 79;
 inline constexpr float TopY = -800;
 inline constexpr float BottomY = UndergroundY + 1246;
 

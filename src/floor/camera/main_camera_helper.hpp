@@ -11,7 +11,7 @@ struct GameState;
 /// Says where the camera may go. Heights are those of the screen's centre in world pixels, and follow the window.
 class MainCameraHelper : Pinned {
 public:
-    /// How far inside the world's ends, or past the lowest line that shows, the screen's edge comes to rest.
+    /// How far inside the world's ends the screen's edge comes to rest.
     static constexpr float Margin = 200;
 
     MainCameraHelper(const Stage& stage, const GameState& state);
@@ -28,7 +28,6 @@ private:
     float HalfHeight() const;
 
     const Stage& stage_;
-    const GameState& state_;
     bool canScroll_ = true;
     Subscription following_;
 };

@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(Camera, SticksToTheFingerCoastsWhenFlungAndStopsAtATouch) {
-    StartAs({.lines = 30});
+    StartAs();
     Swipe(600);
     Wait(0.3);
     Lift();
@@ -47,7 +47,7 @@ TEST_F(Camera, SticksToTheFingerCoastsWhenFlungAndStopsAtATouch) {
 }
 
 TEST_F(Camera, NeverLeavesTheWorldAndItsLimitsFollowTheWindow) {
-    StartAs({.lines = 30});
+    StartAs();
     Swipe(-5000);
     EXPECT_GE(Top(), FloorGeometry::TopY - 0.01F);
     EXPECT_LT(Top(), FloorGeometry::TopY + 50);
@@ -64,19 +64,16 @@ TEST_F(Camera, NeverLeavesTheWorldAndItsLimitsFollowTheWindow) {
     EXPECT_NEAR(Bottom(), FloorGeometry::BottomY - 200, 0.1);
 }
 
-TEST_F(Camera, StopsAShortWayBelowTheLowestLineUntilTheLastOneShows) {
-    struct Case {
-        int lines;
-        float lowestInSight;
-    };
-    for (const auto [lines, lowestInSight] :
-         {Case{2, FloorGeometry::LineBottom(2) + 200}, Case{28, FloorGeometry::LineBottom(28) + 200},
-          Case{29, FloorGeometry::BottomY - 200}}) {
-        StartAs({.lines = lines});
-        GetStage().pointer.Wheel({1100, 1300}, -20000);
-        Wait(3);
-        EXPECT_NEAR(Bottom(), lowestInSight, 0.1) << lines << " lines";
-        driver.Quit();
+TEST_F(Camera, ReachesTheCaveWithOneLineOpen) {
+    StartAs({.lines = 1});
+    for (int fling = 0; fling < 12; ++fling) {
+        Swipe(1200);
+        Lift();
+    }
+    Wait(3);
+    EXPECT_NEAR(Bottom(), FloorGeometry::BottomY - 200, 0.1);
+    for (const char* creature : {"leftAlligator", "rightAlligator", "swimmingAlligator"}) {
+        EXPECT_TRUE(IsTappable(creature)) << creature;
     }
 }
 

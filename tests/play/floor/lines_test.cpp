@@ -160,12 +160,9 @@ TEST_F(Lines, WatchedAdsOpenALineAndWhatIsLeftCountsTowardsTheNext) {
     Shot("line-free");
     Tap("unlockWithAdsButton");
     EXPECT_TRUE(Line(2).IsOwned().Get());
+    EXPECT_EQ(TextOf("adsCounterText"), "1/4");
     EXPECT_TRUE(Reported("unlocked_new_line").empty());
     WaitFor("toolsUnlockedPopup");
-    Press("cancelButton");
-    // The next line's offer opens below, where the floor now reaches.
-    ScrollDown(1);
-    EXPECT_EQ(TextOf("adsCounterText"), "1/4");
 }
 
 /// The third line takes no ads to unlock, and the later ones have no record of it.

@@ -182,7 +182,7 @@ TEST_F(Tutorial, ReachesAPlayerWhoHasScrolledAwayOrOpenedAPopup) {
     EXPECT_TRUE(IsTappable("managerPresenter"));
 }
 
-TEST_F(Tutorial, BringsTheCameraHomeFromTheSkyEvenUnderAFinger) {
+TEST_F(Tutorial, BringsTheCameraHomeFromDeepDownEvenUnderAFinger) {
     for (const auto& [manager, hasShopManager] :
          {std::pair{"shopManagerPresenter", false}, {"warehouseManagerPresenter", true}}) {
         Veteran veteran = HalfwayThroughTheTutorial();
@@ -194,14 +194,14 @@ TEST_F(Tutorial, BringsTheCameraHomeFromTheSkyEvenUnderAFinger) {
         StartAs(veteran);
         Stage& stage = driver.Game().GetStage();
         const float home = stage.CameraCenter().y;
-        stage.pointer.Down({1100, 400});
-        stage.pointer.Move({1100, 2200});
+        stage.pointer.Down({1100, 2200});
+        stage.pointer.Move({1100, 400});
         Wait(0.1);
-        ASSERT_LT(stage.CameraCenter().y, home - 500);
+        ASSERT_FALSE(IsVisible("shopOwner"));
 
         State().IncrementMoney(100);
-        stage.pointer.Move({1100, 2400});
-        stage.pointer.Up({1100, 2400});
+        stage.pointer.Move({1100, 200});
+        stage.pointer.Up({1100, 200});
         Wait(1);
         EXPECT_NEAR(stage.CameraCenter().y, home, 0.1);
         Press(manager);
