@@ -96,7 +96,7 @@ void Floor(Sitting& sitting) {
     sitting.Shoot("paid", 0.3);
     sitting.Scroll(-900);
     sitting.Shoot("sky");
-    if (!sitting.variant.isRich) return;
+    // A beginner crosses the soil of the lines to come on the way down, a tycoon passes every room.
     sitting.Scroll(2000);
     for (int band = 1; band <= 6; ++band) {
         sitting.Shoot(fmt::format("band-{}", band));

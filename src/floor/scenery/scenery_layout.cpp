@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <fmt/core.h>
+
 #include "core/balance/settings_so.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/ui/image.hpp"
@@ -100,11 +102,64 @@ void AddShaft(Node& layer, const AssetsProvider& art) {
         .Add<Label>({.name = "liftSign", .at = {0, -298}}, "LIFT", Theme::Tag.Sized(38));
 }
 
+/// Where the soil of one depth gives way to the next: the first rows of the second and of the third stratum.
+constexpr std::array StratumTops{10, 20};
+/// A row's room reaches this far above its floor, so that a row of soil and a room take the same place.
+constexpr float RowAboveFloor = 412;
+constexpr float RowHeight = 491;
+constexpr float FindsAboveFloor = 286;
+constexpr int RowVariants = 3;
+constexpr int FindVariants = 6;
+constexpr std::array FindsX{200.0F, 640.0F, 420.0F, 760.0F, 300.0F, 560.0F, 470.0F};
+
+float RowTop(int line) {
+    return LineOrigin(line).y - RowAboveFloor;
+}
+
+/// Each line that has no room yet is a dug row in the soil: rails, props and the way to the shaft boarded up. Rooms
+/// are drawn over them as their lines come into sight. Besides the row, each holds one old find.
+void AddBuriedRow(Node& backdrop, const AssetsProvider& art, int line) {
+    const Vec2 floor = LineOrigin(line);
+    Node& row = AddRegion(backdrop, {0, RowTop(line), Width, RowHeight});
+    row.Add<Image>({.at = floor}, art.Sprite(fmt::format("underground/row-{}", line % RowVariants + 1)));
+    const Vec2 find{FindsX[static_cast<std::size_t>(line) % FindsX.size()], floor.y - FindsAboveFloor};
+    row.Add<Image>({.at = find}, art.Sprite(fmt::format("underground/find-{}", line * 5 % FindVariants + 1)));
+    if (line % 2 == 0) {
+        const Prop stone{line % 4 == 0 ? "props/gems" : "props/bone",
+                         {find.x < 500 ? find.x + 330 : find.x - 330, floor.y - FindsAboveFloor - 40}};
+        AddProp(row, art, stone);
+    }
+}
+
+/// From the ground to the cave: strata that darken with depth, the rows of the lines to come, and a pipe that runs
+/// down past them all.
+void AddSoil(Node& backdrop, const AssetsProvider& art) {
+    float top = GroundY + 140;
+    for (std::size_t stratum = 0; stratum <= StratumTops.size(); ++stratum) {
+        const float bottom = stratum < StratumTops.size() ? RowTop(StratumTops[stratum]) : UndergroundY;
+        const std::string tile =
+            stratum == 0 ? art.GetGround(1) : art.Sprite(fmt::format("underground/stratum-{}", stratum + 1));
+        AddBand(backdrop, tile, Between(top, bottom), Image::Fit::Tile);
+        top = bottom;
+    }
+    // Each seam is the wavy top of the stratum beneath, and the last is that of the soil over the cave.
+    for (std::size_t stratum = 0; stratum < StratumTops.size(); ++stratum) {
+        backdrop.Add<Image>({.at = {0, RowTop(StratumTops[stratum])}},
+                            art.Sprite(fmt::format("underground/seam-{}", stratum + 2)));
+    }
+    backdrop.Add<Image>({.at = {0, UndergroundY}}, art.Sprite("underground/seam-1"));
+    for (int line = 1; line < SettingsSO::LineCount; ++line) AddBuriedRow(backdrop, art, line);
+    constexpr float PipeX = 22;
+    constexpr float PipeEnd = UndergroundY - 70;
+    AddBand(backdrop, art.Sprite("underground/pipe"), {PipeX, RowTop(1), 64, PipeEnd - RowTop(1)}, Image::Fit::Tile);
+    backdrop.Add<Image>({.at = {PipeX, PipeEnd}}, art.Sprite("underground/pipe-end"));
+}
+
 }  // namespace
 
 Scenery::Scenery(FloorLayers& floor, const AssetsProvider& art) {
     AddSky(AddRegion(floor.backdrop, Between(TopY, GroundY)), art);
-    AddBand(floor.backdrop, art.GetGround(1), Between(GroundY + 140, UndergroundY), Image::Fit::Tile);
+    AddSoil(floor.backdrop, art);
     for (const Prop& prop : SurfaceProps) AddProp(floor.surface, art, prop);
     AddShaft(floor.elevator, art);
     AddBand(floor.underground, art.GetGround(2), Between(UndergroundY + 758, BottomY), Image::Fit::Tile);
