@@ -32,6 +32,8 @@ constexpr auto Table = std::to_array<Budget>({
     {"  draw calls", "Floor/Scrolling", "draw_calls", DrawCalls},
     {"  quads well off screen", "Floor/Scrolling", "unseen_quads", 0},
     {"  fill", "Floor/Scrolling", "fill", Fill, "px/px"},
+    {"One line, down to the cave: frame p99", "Floor/ScrollingTheSoil", "p99_us", FrameMicroseconds, "us"},
+    {"  fill", "Floor/ScrollingTheSoil", "fill", Fill, "px/px"},
     {"A popup over that floor: fill", "PopupOverTheFloor", "fill", Fill, "px/px"},
     {"30 lines at level 1: frame p99", "ProductionLinesFrame/lines:30/level:1", "p99_us", FrameMicroseconds, "us"},
     {"30 lines at level 800: frame p99", "ProductionLinesFrame/lines:30/level:800", "p99_us", FrameMicroseconds, "us"},

@@ -34,6 +34,8 @@ void Floor(benchmark::State& state, int lines, int minions, bool scrolling) {
 }
 BENCHMARK_CAPTURE(Floor, TwoLines, 2, 0, false)->Iterations(Frames)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Floor, ThirtyLines, 30, 20, false)->Iterations(Frames)->Unit(benchmark::kMicrosecond);
+/// A beginner scrolls past the soil of every line to come, down to the cave and back.
+BENCHMARK_CAPTURE(Floor, ScrollingTheSoil, 1, 0, true)->Iterations(Frames)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Floor, Scrolling, 30, 20, true)->Iterations(Frames)->Unit(benchmark::kMicrosecond);
 
 /// The popup that a line's level opens, the one most often seen, over that floor.
