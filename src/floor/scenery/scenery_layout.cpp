@@ -1,5 +1,6 @@
 #include "floor/scenery/scenery_layout.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include <fmt/core.h>
@@ -108,20 +109,30 @@ constexpr std::array StratumTops{10, 20};
 constexpr float RowAboveFloor = 412;
 constexpr float RowHeight = 491;
 constexpr float FindsAboveFloor = 286;
-constexpr int RowVariants = 3;
+constexpr int RowVariants = 4;
 constexpr int FindVariants = 6;
 constexpr std::array FindsX{200.0F, 640.0F, 420.0F, 760.0F, 300.0F, 560.0F, 470.0F};
+/// Where each kind of row has a clear stretch of roof, for what hangs from it.
+constexpr std::array<std::array<float, 2>, RowVariants> RoofDetailsX{{{390, 680}, {200, 480}, {330, 720}, {440, 680}}};
+constexpr float RoofAboveFloor = 228;
 
 float RowTop(int line) {
     return LineOrigin(line).y - RowAboveFloor;
 }
 
-/// Each line that has no room yet is a dug row in the soil: rails, props and the way to the shaft boarded up. Rooms
-/// are drawn over them as their lines come into sight. Besides the row, each holds one old find.
+/// Each line that has no room yet is a dug row in the soil: rails, props and the way to the shaft boarded up, with
+/// roots or crystals of its stratum on the roof. Rooms are drawn over them as their lines come into sight. Above each
+/// row lies one old find.
 void AddBuriedRow(Node& backdrop, const AssetsProvider& art, int line) {
     const Vec2 floor = LineOrigin(line);
     Node& row = AddRegion(backdrop, {0, RowTop(line), Width, RowHeight});
-    row.Add<Image>({.at = floor}, art.Sprite(fmt::format("underground/row-{}", line % RowVariants + 1)));
+    const int variant = line % RowVariants;
+    row.Add<Image>({.at = floor}, art.Sprite(fmt::format("underground/row-{}", variant + 1)));
+    const auto stratum = std::ranges::count_if(StratumTops, [line](int top) { return top <= line; });
+    for (const float x : RoofDetailsX[static_cast<std::size_t>(variant)]) {
+        row.Add<Image>({.at = {x, floor.y - RoofAboveFloor}},
+                       art.Sprite(fmt::format("underground/roof-{}", stratum + 1)));
+    }
     const Vec2 find{FindsX[static_cast<std::size_t>(line) % FindsX.size()], floor.y - FindsAboveFloor};
     row.Add<Image>({.at = find}, art.Sprite(fmt::format("underground/find-{}", line * 5 % FindVariants + 1)));
     if (line % 2 == 0) {
