@@ -317,7 +317,7 @@ void Event(Sitting& sitting) {
     PlayerData& player = sitting.Main().services.player;
     player.SetEventJoined();
     player.TryToCompleteEventBuildLineTask(4);
-    sitting.Main().hub.ShowEventRewardsPopup({EventRewardsPopupType::ViewEvent});
+    sitting.Press("eventTaskButton");
     sitting.ShootPopup("tasks-done", 1.2);
 
     sitting.driver.clock.Set(January(sitting, 19, std::chrono::seconds(-2)));

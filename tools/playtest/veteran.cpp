@@ -42,6 +42,12 @@ void Establish(PlayerData& player, const Veteran& veteran) {
     state.playerMoney.Set(veteran.cash);
 }
 
+/// As the journey there and each line opened there would have done.
+void JoinTheEvent(PlayerData& player, int lines) {
+    player.SetEventJoined();
+    for (int id = 0; id < lines; ++id) player.TryToCompleteEventBuildLineTask(id);
+}
+
 }  // namespace
 
 void WriteVeteranSave(Driver& driver, const Veteran& veteran) {
@@ -55,6 +61,7 @@ void WriteVeteranSave(Driver& driver, const Veteran& veteran) {
         OpenLines(project.player.CurrentState(), LinesThatOpenTheMoon);
         project.player.SetCurrentLocation(veteran.location);
         Establish(project.player, veteran);
+        JoinTheEvent(project.player, veteran.lines);
     }
     project.player.IncrementRocketCoins(veteran.uranium);
     if (veteran.adjust) veteran.adjust(project.player.CurrentState());

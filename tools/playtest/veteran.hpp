@@ -16,7 +16,8 @@ struct Veteran {
     int rocketStages = 1;
     LargeNumber cash = 0;
     int uranium = 0;
-    /// Where the game opens. A veteran on the Moon has come as far there as at home.
+    /// Where the game opens. A veteran on the Moon has come as far there as at home, and has the event's tasks of
+    /// joining it and of those lines done.
     LocationType location = LocationType::Earth;
     /// Any further change to the state of that location, before it is saved.
     std::function<void(GameState&)> adjust;

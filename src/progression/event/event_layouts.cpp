@@ -10,9 +10,11 @@
 namespace lw {
 namespace {
 
-constexpr Vec2 RewardCellSize{216, 124};
+/// Two cells, with room for the longest egg's title at the size of the others.
+constexpr Vec2 RewardCellSize{239, 124};
 /// A long title shrinks rather than reach the well's rim.
-constexpr float RewardTitleWidth = RewardCellSize.x - 40;
+constexpr float RewardTitleWidth = RewardCellSize.x - 26;
+constexpr float RewardTitleSize = 28;
 
 /// Shrinks when it holds more cells than the two for which a task's row has room.
 class RewardRow final : public Row {
@@ -24,6 +26,24 @@ public:
         const float room = 2 * RewardCellSize.x + gap;
         SetScale(room / std::max(room, size.x));
     }
+};
+
+/// A task's status on a dark chip as wide as the word, where its green and its red read as well as ink does on cream.
+class StatusChip final : public Node {
+public:
+    explicit StatusChip(Stage& stage)
+        : Node(stage),
+          plate(Add<Image>({.anchor = Anchors::Fill, .tint = TaskStatusGround}, "ui/plate", 0.6F)),
+          label(Add<Label>({.name = "status", .anchor = Anchors::Center}, "", Theme::Value.Sized(34))) {}
+
+    void Arrange() override { size = {label.Bounds().Size().x + 2 * Padding, Height}; }
+
+    Image& plate;
+    Label& label;
+
+private:
+    static constexpr float Padding = 18;
+    static constexpr float Height = 50;
 };
 
 Showcase& AddNightSky(Node& body, float height) {
@@ -57,6 +77,7 @@ EventRewardsLayout BuildEventRewardsLayout(Node& root) {
         .tasks = frame.body.Add<Column>({}, 10),
         .description =
             frame.body.Add<Label>({.name = "description", .size = {Theme::ContentWidth, 50}}, "", Theme::Note),
+        .claimNote = frame.body.Add<Label>({.name = "claimNote", .size = {Theme::ContentWidth, 50}}, "", Theme::Note),
         .joinButton = AddMainButton(frame.body, "joinButton", "JOIN", "icons/flag"),
         .claimButton = AddMainButton(frame.body, "claimButton", "CLAIM", "icons/trophy"),
         .confetti = frame.Add<Particles>({.at = {0, -520}}, "confetti"),
@@ -65,26 +86,25 @@ EventRewardsLayout BuildEventRewardsLayout(Node& root) {
 
 TaskRowLayout BuildTaskRowLayout(Node& tasks) {
     auto& card = tasks.Add<Image>({.name = "taskRow", .size = {Theme::ContentWidth, 152}, .visible = false}, "ui/card");
-    const auto line = [&card](const char* name, float y, const TextStyle& style) -> Label& {
-        return card.Add<Label>(
-            {.name = name, .at = {150, y}, .size = {310, 56}, .anchor = Anchors::Left, .pivot = Pivots::Left}, "",
-            style.Aligned(Align::Left));
-    };
+    constexpr float TextLeft = 128;
     return {
         .root = card,
-        .icon = card.Add<Image>({.at = {76, -4}, .size = {112, 112}, .anchor = Anchors::Left}),
-        .tick = card.Add<Image>({.at = {112, 30}, .size = {64, 64}, .anchor = Anchors::Left}, "icons/check"),
-        .title = line("title", -30, Theme::Value.Sized(44)),
-        .status = line("status", 24, Theme::Value.Sized(38)),
-        .rewards = card.Add<RewardRow>({.at = {474, -4}, .anchor = Anchors::Left, .pivot = Pivots::Left}),
+        .icon = card.Add<Image>({.at = {66, -4}, .size = {100, 100}, .anchor = Anchors::Left}),
+        .tick = card.Add<Image>({.at = {96, 30}, .size = {56, 56}, .anchor = Anchors::Left}, "icons/check"),
+        .title = card.Add<Label>(
+            {.name = "title", .at = {TextLeft, -32}, .size = {292, 56}, .anchor = Anchors::Left, .pivot = Pivots::Left},
+            "", Theme::Value.Sized(44).Aligned(Align::Left)),
+        .status =
+            card.Add<StatusChip>({.at = {TextLeft - 4, 28}, .anchor = Anchors::Left, .pivot = Pivots::Left}).label,
+        .rewards = card.Add<RewardRow>({.at = {428, -4}, .anchor = Anchors::Left, .pivot = Pivots::Left}),
     };
 }
 
 RewardPresenter AddRewardPresenter(Node& rewards) {
     auto& cell = rewards.Add<Image>({.size = RewardCellSize}, "ui/well");
-    return {
-        cell, cell.Add<Image>({.at = {0, -18}, .size = {110, 82}}),
-        cell.Add<Label>({.name = "title", .at = {0, 39}, .size = {RewardTitleWidth, 38}}, "", Theme::Value.Sized(31))};
+    return {cell, cell.Add<Image>({.at = {0, -18}, .size = {110, 82}}),
+            cell.Add<Label>({.name = "title", .at = {0, 39}, .size = {RewardTitleWidth, 38}}, "",
+                            Theme::Value.Sized(RewardTitleSize))};
 }
 
 Button& BuildEventStartedLayout(Node& root) {

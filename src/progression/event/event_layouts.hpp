@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/widgets/theme.hpp"
+
 namespace lw {
 
 class Button;
@@ -17,10 +19,15 @@ struct EventRewardsLayout {
     Label& timeLeft;
     Node& tasks;
     Label& description;
+    /// Why nothing can be claimed yet, while the rewards are listed during an event.
+    Label& claimNote;
     Button& joinButton;
     Button& claimButton;
     Particles& confetti;
 };
+
+/// What a task's status stands on.
+inline constexpr Color TaskStatusGround = Theme::Night;
 
 struct TaskRowLayout {
     Node& root;

@@ -39,7 +39,9 @@ QuestPanelPresenter::QuestPanelPresenter(const Services& services, MainSceneLaye
       navigation_(navigation),
       camera_(camera),
       chain_(services.player),
-      view_(BuildQuestPanelLayout(layers.hud)) {
+      layers_(layers),
+      view_(BuildQuestPanelLayout(layers.hud)),
+      starsHome_(view_.doneEffect.position) {
     layers.DockUnder(view_.questPanel);
     // Time away is paid before the first frame, and builds the rocket only if the stage's quest is in place by then.
     chain_.Update();
@@ -59,7 +61,7 @@ Routine QuestPanelPresenter::CompleteCurrentQuest() {
     services_.sounds.PlaySound(SceneSoundKey::complete_quest);
     view_.doneMark.visible = true;
     view_.doneMark.GetAnimator().Play("appear");
-    view_.doneEffect.Play();
+    SpillStars();
     if (isBuildStage) TurnToRocket();
 
     co_await Seconds(0.2);
@@ -72,6 +74,15 @@ Routine QuestPanelPresenter::CompleteCurrentQuest() {
         while (animator.IsPlaying()) co_await NextFrame{};
     }
     chain_.Advance();
+}
+
+// From under the lowest panel that hangs below this one, as the Moon event's does, so that none falls on it.
+void QuestPanelPresenter::SpillStars() {
+    Particles& stars = view_.doneEffect;
+    stars.position = starsHome_;
+    const float below = layers_.HangingBottom() - view_.questPanel.CanvasBounds().Bottom();
+    stars.SetCanvasPosition(stars.CanvasPosition() + Vec2{0, std::max(0.0F, below)});
+    stars.Play();
 }
 
 void QuestPanelPresenter::TurnToRocket() {

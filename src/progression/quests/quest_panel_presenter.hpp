@@ -2,6 +2,7 @@
 
 #include "core/quests/quest_chain.hpp"
 #include "engine/base/pinned.hpp"
+#include "engine/math/geometry.hpp"
 #include "engine/signals/subscription.hpp"
 #include "engine/time/routine.hpp"
 #include "progression/quests/quest_panel_layout.hpp"
@@ -24,6 +25,7 @@ public:
 private:
     void Update();
     Routine CompleteCurrentQuest();
+    void SpillStars();
     void TurnToRocket();
     void UpdatePanelData();
     void Introduce(const QuestState& quest);
@@ -34,7 +36,9 @@ private:
     NavigationSystem& navigation_;
     DragCamera& camera_;
     QuestChain chain_;
+    MainSceneLayers& layers_;
     QuestPanelLayout view_;
+    Vec2 starsHome_;
     QuestState shown_;
     Subscription completion_;
     Subscription polling_;

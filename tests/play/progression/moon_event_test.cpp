@@ -1,9 +1,13 @@
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdlib>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/stage.hpp"
+#include "engine/ui/label.hpp"
 #include "play/moon_scenario.hpp"
 
 namespace lw {
@@ -13,6 +17,19 @@ using namespace std::chrono_literals;
 using enum LocationType;
 using testing::ElementsAre;
 using testing::StartsWith;
+
+/// The ratio by which accessibility guidelines judge how well a text stands out from its ground.
+double Contrast(Color text, Color ground) {
+    const auto luminance = [](Color color) {
+        const auto linear = [](float channel) {
+            return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+    };
+    const double first = luminance(text);
+    const double second = luminance(ground);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
 
 class MoonEvent : public MoonScenario {
 protected:
@@ -42,6 +59,7 @@ protected:
         AwaitPopup("eventRewardsPopup");
         EXPECT_FALSE(IsTappable("closeButton"));
         EXPECT_FALSE(IsVisible("timeLeftPanel"));
+        EXPECT_FALSE(IsVisible("claimNote"));
         Shot("event-claim");
         Tap("claimButton");
         EXPECT_EQ(Uranium(), uranium + 75);
@@ -58,6 +76,31 @@ protected:
             return true;
         });
         return isDisabled;
+    }
+
+    /// Of the tasks' statuses with the chips that they stand on.
+    double LeastStatusContrast() {
+        double least = 21;
+        driver.Game().GetStage().Walk([&](Node& node, const Stage::Sight&) {
+            const auto* status = dynamic_cast<const Label*>(&node);
+            if (status && node.name == "status" && node.Parent()->Parent()->name == "taskRow" && node.IsShown()) {
+                const Node& chip = *node.Parent()->Children().front();
+                least = std::min(least, Contrast(status->Style().color, chip.tint));
+            }
+            return true;
+        });
+        return least;
+    }
+
+    /// Of the uranium and the eggs in the tasks' rows.
+    std::vector<float> RewardLetterHeights() {
+        std::vector<float> heights;
+        for (const SeenNode& node : driver.Sight()) {
+            const bool isReward = node.text.find("egg") != std::string::npos ||
+                                  std::isdigit(static_cast<unsigned char>(node.text.front()));
+            if (node.name == "title" && node.letters && isReward) heights.push_back(node.letters->height);
+        }
+        return heights;
     }
 
     bool EventIsAnnounced() {
@@ -195,12 +238,35 @@ TEST_F(MoonEvent, IsNotAnnouncedWhileThereIsNoMapButtonToLeadTo) {
     EXPECT_FALSE(EventIsAnnounced());
 }
 
+TEST_F(MoonEvent, WhileItLastsItsTasksSayWhenTheirRewardsCome) {
+    StartOnTheMoon();
+    Press("eventTaskButton");
+    EXPECT_EQ(TextsOf("eventRewardsPopup/title").front(), "EVENT REWARDS");
+    EXPECT_THAT(TextsOf("taskRow/status"),
+                ElementsAre("Done", "Done", "Not Ready", "Not Ready", "Not Ready", "Not Ready"));
+    EXPECT_GE(LeastStatusContrast(), 4.5);
+    const std::vector<float> heights = RewardLetterHeights();
+    EXPECT_EQ(heights.size(), 11);
+    EXPECT_THAT(heights, testing::Each(testing::FloatNear(heights.front(), 0.01F)));
+    EXPECT_TRUE(IsTappable("closeButton"));
+    EXPECT_EQ(TextOf("timeLeftTitle"), "Time left:");
+    EXPECT_FALSE(IsVisible("description"));
+    EXPECT_FALSE(IsVisible("claimButton"));
+    EXPECT_EQ(TextOf("claimNote"), "Claim these rewards once the event is over.");
+    Shot("event-tasks");
+}
+
 TEST_F(MoonEvent, ClosedOverTheEndTheGameKeepsTheMoonUntilTuesday) {
     StartOnTheMoon();
     ComeBackOn(19);
     Wait(2);
     EXPECT_EQ(Location(), Moon);
     EXPECT_EQ(TextOf("eventTaskButton/timeLeft"), "Ended");
+    Settle();
+    Press("eventTaskButton");
+    EXPECT_EQ(TextOf("timeLeftTitle"), "Starts in:");
+    EXPECT_EQ(TextOf("claimNote"), "Claim these rewards when the next event opens.");
+    Settle();
     ComeBackOn(20);
     EXPECT_EQ(Location(), Earth);
     ClaimTwoTasks();
