@@ -77,7 +77,6 @@ EventRewardsLayout BuildEventRewardsLayout(Node& root) {
         .tasks = frame.body.Add<Column>({}, 10),
         .description =
             frame.body.Add<Label>({.name = "description", .size = {Theme::ContentWidth, 50}}, "", Theme::Note),
-        .claimNote = frame.body.Add<Label>({.name = "claimNote", .size = {Theme::ContentWidth, 50}}, "", Theme::Note),
         .joinButton = AddMainButton(frame.body, "joinButton", "JOIN", "icons/flag"),
         .claimButton = AddMainButton(frame.body, "claimButton", "CLAIM", "icons/trophy"),
         .confetti = frame.Add<Particles>({.at = {0, -520}}, "confetti"),

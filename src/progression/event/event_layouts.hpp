@@ -19,8 +19,6 @@ struct EventRewardsLayout {
     Label& timeLeft;
     Node& tasks;
     Label& description;
-    /// Why nothing can be claimed yet, while the rewards are listed during an event.
-    Label& claimNote;
     Button& joinButton;
     Button& claimButton;
     Particles& confetti;

@@ -16,10 +16,6 @@ using Mode = EventRewardsPopupType;
 
 constexpr int InitialRows = 6;
 
-/// The rewards are paid only after the event, so a list that holds none yet says when they come.
-constexpr const char* ClaimLaterNote = "Claim these rewards once the event is over.";
-constexpr const char* ClaimNextTimeNote = "Claim these rewards when the next event opens.";
-
 const char* PictureOf(Mode mode) {
     if (mode == Mode::JoinEvent) return "heroes/moon-event";
     return mode == Mode::ViewEvent ? "heroes/event-ended" : "heroes/event-rewards";
@@ -66,8 +62,6 @@ void EventRewardsPopupPresenter::ConfigureView() {
     view_.timeLeft.SetText(EventCountdownText(services_));
     view_.joinButton.visible = mode_ == Mode::JoinEvent;
     view_.closeButton.visible = view_.timeLeftPanel.visible = !canClaim;
-    view_.claimNote.visible = isRewards && !canClaim;
-    view_.claimNote.SetText(isOpen ? ClaimLaterNote : ClaimNextTimeNote);
     screen_.holdsReward = view_.claimButton.visible = canClaim;
 }
 

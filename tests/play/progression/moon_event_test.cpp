@@ -59,7 +59,6 @@ protected:
         AwaitPopup("eventRewardsPopup");
         EXPECT_FALSE(IsTappable("closeButton"));
         EXPECT_FALSE(IsVisible("timeLeftPanel"));
-        EXPECT_FALSE(IsVisible("claimNote"));
         Shot("event-claim");
         Tap("claimButton");
         EXPECT_EQ(Uranium(), uranium + 75);
@@ -238,7 +237,7 @@ TEST_F(MoonEvent, IsNotAnnouncedWhileThereIsNoMapButtonToLeadTo) {
     EXPECT_FALSE(EventIsAnnounced());
 }
 
-TEST_F(MoonEvent, WhileItLastsItsTasksSayWhenTheirRewardsCome) {
+TEST_F(MoonEvent, WhileItLastsItsTasksShowTheTimeLeftAndNoClaim) {
     StartOnTheMoon();
     Press("eventTaskButton");
     EXPECT_EQ(TextsOf("eventRewardsPopup/title").front(), "EVENT REWARDS");
@@ -252,7 +251,6 @@ TEST_F(MoonEvent, WhileItLastsItsTasksSayWhenTheirRewardsCome) {
     EXPECT_EQ(TextOf("timeLeftTitle"), "Time left:");
     EXPECT_FALSE(IsVisible("description"));
     EXPECT_FALSE(IsVisible("claimButton"));
-    EXPECT_EQ(TextOf("claimNote"), "Claim these rewards once the event is over.");
     Shot("event-tasks");
 }
 
@@ -265,7 +263,6 @@ TEST_F(MoonEvent, ClosedOverTheEndTheGameKeepsTheMoonUntilTuesday) {
     Settle();
     Press("eventTaskButton");
     EXPECT_EQ(TextOf("timeLeftTitle"), "Starts in:");
-    EXPECT_EQ(TextOf("claimNote"), "Claim these rewards when the next event opens.");
     Settle();
     ComeBackOn(20);
     EXPECT_EQ(Location(), Earth);
