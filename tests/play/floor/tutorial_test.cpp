@@ -68,7 +68,7 @@ protected:
 
     /// The words of the target itself may lie under its arrow, but no others: a title, a sign or a line's number.
     void ExpectNoWordsUnder(const Rect& arrow, const SeenNode& target) {
-        std::vector<SeenNode> inSight = driver.Tree();
+        std::vector<SeenNode> inSight = driver.Sight();
         // What lies behind a popup's shade does not count.
         NavigationSystem& navigation = driver.Game().Project().navigation;
         if (navigation.AnyActiveScreen()) {
@@ -77,8 +77,8 @@ protected:
             if (root != inSight.end()) inSight.erase(inSight.begin(), root);
         }
         for (const SeenNode& node : inSight) {
-            if (node.text.empty() || target.area.Intersection(node.area) == node.area) continue;
-            const Rect hidden = arrow.Intersection(node.area);
+            if (!node.letters || target.area.Intersection(*node.letters) == *node.letters) continue;
+            const Rect hidden = arrow.Intersection(*node.letters);
             EXPECT_FALSE(hidden.width > 1 && hidden.height > 1)
                 << "the arrow at " << target.name << " hides \"" << node.text << "\" of " << node.name;
         }
