@@ -5,6 +5,7 @@
 #include "core/analytics/event_keys.hpp"
 #include "engine/base/pinned.hpp"
 #include "engine/signals/subscription.hpp"
+#include "screens/tutorial/tutor_arrow.hpp"
 #include "shell/services.hpp"
 
 namespace lw {
@@ -22,6 +23,8 @@ struct CarrierLayout {
     Node& root;
     ProgressBarHelper& loadingProgressBar;
     Node& tutorialReminder;
+    /// How the tutorial's arrow stands against the root.
+    ArrowStance tutorArrow{};
 };
 
 /// What the views of the elevator and of a delivery man share: following a porter, sending it off, and pointing at it
@@ -32,6 +35,7 @@ public:
     void HandleClick(std::function<void()> onFinishCycle = {});
 
     Node& Root() const { return nodes_.root; }
+    const ArrowStance& TutorArrowStance() const { return nodes_.tutorArrow; }
 
 protected:
     CarrierPresenter(const Services& services, const TutorScreenController& tutor, const CarrierLayout& nodes,

@@ -37,7 +37,7 @@ void DeliveryTutorial::Run(TutorialSteps step) {
         case ActivateElevatorV2: return AskForTrip(cab_, &DeliveryTutorial::AfterSecondRide);
         case ActivateCourierV2: return AskForTrip(firstMan, &DeliveryTutorial::AfterSecondWalk);
         case HardFirstPartFinish: ui_.shop.upgradeButton.visible = ui_.warehouseMoneyPanel.visible = true; return;
-        case ShowShopManagerArrow: return AskToHire(ui_.shop.manager, ArrowPosition::right);
+        case ShowShopManagerArrow: return AskToHire(ui_.shop.manager, ArrowPosition::left);
         case ShowElevatorManagerArrow: return AskToHire(ui_.elevator.manager, ArrowPosition::left);
         case UnlockCatwalkManager: ui_.elevator.upgradeButton.visible = true; return;
         default: return;
@@ -54,11 +54,10 @@ void DeliveryTutorial::CoverEverything() {
 
 void DeliveryTutorial::AskForTrip(CarrierPresenter& carrier, Action afterwards) {
     carrier.Root().visible = true;
-    // Above the cab stands the shaft's sign, which an arrow from the top would hide.
-    const ArrowPosition side = &carrier == &cab_ ? ArrowPosition::left : ArrowPosition::top;
-    tutor_.ShowAreaHighlight(carrier.Root(), side, [this, &carrier, afterwards] {
-        carrier.HandleClick([this, afterwards] { (this->*afterwards)(); });
-    });
+    tutor_.ShowAreaHighlight(
+        carrier.Root(), ArrowPosition::top,
+        [this, &carrier, afterwards] { carrier.HandleClick([this, afterwards] { (this->*afterwards)(); }); },
+        carrier.TutorArrowStance());
 }
 
 void DeliveryTutorial::AfterFirstRide() {

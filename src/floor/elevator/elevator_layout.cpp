@@ -19,6 +19,8 @@ constexpr float CableTopY = GroundY - 258;
 constexpr float WheelDegreesPerPixel = 1.15F;
 /// The picture hangs a little below the hook's place, so that its floor is level with the ground.
 constexpr float Sag = 10;
+/// The shaft's sign hangs close above the cab: the tutorial's arrows are small, and point past the hanger at the roof.
+constexpr ArrowStance CabArrow{.reach = Sag + 44, .largest = 0.55F};
 
 struct Seat {
     Vec2 feet;
@@ -68,8 +70,9 @@ ElevatorLayout LayOutElevator(FloorLayers& floor, const Services& services) {
     auto& plate = cab.Add<PriceTag>({.at = {0, 235}, .size = {152, 46}}, art.CashIcon(), "porterAmountMoneyText");
     auto& bar = cab.Add<ProgressBarHelper>(
         {.name = "elevatorProgressBar", .at = {0, 292}, .size = {160, 30}, .visible = false}, Tone::Green);
-    Node& hint = AddHint(cab, "elevatorTutorialReminder", {0, 40});
-    return {.carrier = {root, bar, hint},
+    TutorArrow& hint = AddHint(root, "elevatorTutorialReminder", {0, CabArrow.reach});
+    hint.SetScale(CabArrow.largest);
+    return {.carrier = {root, bar, hint, CabArrow},
             .porterAmountMoneyText = plate.amount,
             .cable = cable,
             .wheel = wheel,

@@ -8,14 +8,8 @@
 
 namespace lw {
 
-LineManagerOffer::LineManagerOffer(const Services& services, MinerGenerator& line, const LineLayout& view,
-                                   std::function<void()> onHintHidden)
-    : services_(services),
-      line_(line),
-      manager_(view.manager),
-      hint_(view.hireManagerReminder),
-      produceHint_(view.produceMinionReminder.root),
-      onHintHidden_(std::move(onHintHidden)) {
+LineManagerOffer::LineManagerOffer(const Services& services, MinerGenerator& line, const LineLayout& view)
+    : services_(services), line_(line), manager_(view.manager), hint_(view.hireManagerReminder) {
     subscriptions_ += WhenTrue(line.IsAutoMiner(), [this] {
         manager_.SetToActiveState();
         hint_.visible = false;
@@ -27,9 +21,9 @@ LineManagerOffer::LineManagerOffer(const Services& services, MinerGenerator& lin
                       .description = GlobalConstant::CatwalkManagerDescription,
                       .managerType = ManagerType::catwalk,
                       .OnAvailable = [this] { OnManagerAvailable(); },
-                      .OnClick = [this] { HideHint(); }});
+                      .OnClick = [this] { hint_.visible = false; }});
     subscriptions_ += services.player.CurrentState().playerMoney.Subscribe([this](LargeNumber money) {
-        if (hint_.visible && money < Price()) HideHint();
+        if (hint_.visible && money < Price()) hint_.visible = false;
     });
 }
 
@@ -39,12 +33,6 @@ LargeNumber LineManagerOffer::Price() const {
 
 void LineManagerOffer::OnManagerAvailable() {
     hint_.visible = line_.MinerId() == 0 && services_.player.CurrentState().OpenLinesCount() == 1;
-    if (hint_.visible) produceHint_.visible = false;
-}
-
-void LineManagerOffer::HideHint() {
-    hint_.visible = false;
-    onHintHidden_();
 }
 
 void LineManagerOffer::Hire() {

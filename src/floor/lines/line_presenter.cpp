@@ -29,7 +29,7 @@ LinePresenter::LinePresenter(const LineContext& context, Node& layer, MinerGener
       view_(BuildLineLayout(layer, context, line.MinerId())),
       root_(view_.root),
       queue_(context.services, view_.machinery.minionsParent, LineMachinery::Belt),
-      managerOffer_(context.services, line, view_, [this] { UpdateProduceReminder(); }) {
+      managerOffer_(context.services, line, view_) {
     if (!line.IsOwned().Get()) unlockOffer_.emplace(context, line, view_.lockedGroup);
     view_.managerPlace.visible = state_.IsTutorialFinished() || state_.tutorialPhase == 2;
     FollowLine();
@@ -126,8 +126,7 @@ void LinePresenter::CheckTutorReminder() {
 void LinePresenter::UpdateProduceReminder() {
     const LineLayout::ProduceHint& hint = view_.produceMinionReminder;
     hint.root.visible = state_.tutorialPhase != 0 && !line_.IsActivated().Get() &&
-                        state_.tutorialStep.Get() != TutorialSteps::ShowElevatorManagerArrow &&
-                        !view_.hireManagerReminder.visible;
+                        state_.tutorialStep.Get() != TutorialSteps::ShowElevatorManagerArrow;
     hint.hand.visible = state_.IsTutorialFinished();
     hint.arrow.visible = !hint.hand.visible;
 }

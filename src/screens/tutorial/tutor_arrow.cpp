@@ -23,8 +23,9 @@ void TutorArrow::SetArrowDir(ArrowPosition side) {
     arrow.GetAnimator().Play("point");
 }
 
-void TutorArrow::StandBeside(const Rect& target) {
-    position = target.At(edge_);
+void TutorArrow::StandBeside(const Rect& target, float reach) {
+    const Vec2 inwards = (Pivots::Center - edge_) * 2;
+    position = target.At(edge_) + inwards * reach;
 }
 
 TutorArrow& AddHint(Node& parent, const std::string& name, Vec2 at, ArrowPosition side) {

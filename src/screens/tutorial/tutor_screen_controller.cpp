@@ -1,5 +1,7 @@
 #include "screens/tutorial/tutor_screen_controller.hpp"
 
+#include <algorithm>
+
 #include "engine/animation/animator.hpp"
 #include "engine/scene/stage.hpp"
 #include "screens/navigation/main_scene_layers.hpp"
@@ -54,10 +56,12 @@ public:
         spotlight_.visible = arrow_.visible = target != nullptr;
         if (!target) return;
         const Rect area = ToCanvas().Inverse()(target->CanvasBounds());
+        const ArrowStance& stance = controller_.Stance();
         spotlight_.ShineOn(area);
-        arrow_.StandBeside(area);
+        arrow_.StandBeside(area, stance.reach);
         // A small target, such as a close button, gets a shorter arrow, which keeps off the title beside it.
-        arrow_.SetScale(std::clamp(std::max(area.width, area.height) / FullSizeTarget, SmallestArrow, 1.0F));
+        const float fit = std::clamp(std::max(area.width, area.height) / FullSizeTarget, SmallestArrow, 1.0F);
+        arrow_.SetScale(std::min(fit, stance.largest));
     }
 
 private:
@@ -76,14 +80,15 @@ TutorScreenController::TutorScreenController(MainSceneLayers& layers)
     overlay_.Events().passesOnTo = [this](const Node& node) { return Accepts(node); };
 }
 
-void TutorScreenController::ShowAreaHighlight(Node& target, ArrowPosition side, Listener listener) {
-    ShowAreaHighlight(std::vector{&target}, side, std::move(listener));
+void TutorScreenController::ShowAreaHighlight(Node& target, ArrowPosition side, Listener listener, ArrowStance stance) {
+    ShowAreaHighlight(std::vector{&target}, side, std::move(listener), stance);
 }
 
-void TutorScreenController::ShowAreaHighlight(const std::vector<Node*>& targets, ArrowPosition side,
-                                              Listener listener) {
+void TutorScreenController::ShowAreaHighlight(const std::vector<Node*>& targets, ArrowPosition side, Listener listener,
+                                              ArrowStance stance) {
     Close();
     listener_ = std::move(listener);
+    stance_ = stance;
     for (Node* target : targets) Follow(*target);
     overlay_.PointFrom(side);
     highlight_ += overlay_.GetStage().scheduler.EveryLateFrame([this] { CloseIfTargetIsGone(); });

@@ -20,8 +20,9 @@ public:
     explicit TutorScreenController(MainSceneLayers& layers);
 
     /// Replaces the present highlight. The arrow keeps to that side of the first target, wherever it goes.
-    void ShowAreaHighlight(const std::vector<Node*>& targets, ArrowPosition side, Listener listener = {});
-    void ShowAreaHighlight(Node& target, ArrowPosition side, Listener listener = {});
+    void ShowAreaHighlight(const std::vector<Node*>& targets, ArrowPosition side, Listener listener = {},
+                           ArrowStance stance = {});
+    void ShowAreaHighlight(Node& target, ArrowPosition side, Listener listener = {}, ArrowStance stance = {});
     void Close();
 
     /// In a hard tutorial the overlay stays up between highlights. Switching that off takes the overlay away at once.
@@ -30,6 +31,7 @@ public:
 
     /// What the arrow points at, if anything.
     Node* Target() const;
+    const ArrowStance& Stance() const { return stance_; }
 
 private:
     class Overlay;
@@ -44,6 +46,7 @@ private:
     ScopedNode owner_;
     std::vector<NodeRef> targets_;
     Listener listener_;
+    ArrowStance stance_;
     bool isHard_ = false;
     Subscriptions highlight_;
     Subscription presses_;

@@ -9,7 +9,6 @@
 #include "screens/tutorial/tutor_screen_controller.hpp"
 #include "shell/analytics/event_reporter.hpp"
 #include "shell/assets/assets_provider.hpp"
-#include "shell/widgets/custom_toggle.hpp"
 
 namespace lw {
 namespace {
@@ -36,20 +35,17 @@ void LineUpgradePopup::Show(MinerGenerator& line) {
     multiplier_.Force(UpgradeMultiplier::X1);
     Present();
     // The lesson presses the button whatever the cash, so it is given only once.
-    const bool isLesson = State().tutorialPhase == 0 && State().firstLineUpgraded == 0;
-    // The lesson buys one level, and its arrow stands where the multipliers would be.
-    view_.multipliers.front()->Parent()->visible = !isLesson;
-    if (isLesson) PointAtUpgradeButton();
+    if (State().tutorialPhase == 0 && State().firstLineUpgraded == 0) PointAtUpgradeButton();
 }
 
 void LineUpgradePopup::PointAtUpgradeButton() {
-    tutor_.ShowAreaHighlight(view_.actions.upgradeButton, ArrowPosition::top, [this] {
-        view_.multipliers.front()->Parent()->visible = true;
+    const auto onTap = [this] {
         State().firstLineUpgraded = 1;
         services_.reporter.ReportTutorialEvent(TutorialAction::LineUpgraded);
         State().tutorialStep.Force(TutorialSteps::ShowCloseUpgradePopupArrow);
         PointAtCancelButton();
-    });
+    };
+    tutor_.ShowAreaHighlight(view_.actions.upgradeButton, ArrowPosition::top, onTap, UpgradeLayout::BuyArrow);
 }
 
 void LineUpgradePopup::PointAtCancelButton() {

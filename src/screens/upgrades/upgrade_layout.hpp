@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/state/enums.hpp"
+#include "screens/tutorial/tutor_arrow.hpp"
 #include "shell/widgets/theme.hpp"
 
 namespace lw {
@@ -57,6 +58,9 @@ struct UpgradeLayout {
         Particles& confetti;
         Node& banner;
     };
+
+    /// The multipliers stand close above the buy button. A small arrow at it stays in the gap between their words.
+    static constexpr ArrowStance BuyArrow{.largest = 0.55F};
 
     /// The popup's answer to new levels, which is louder when they reach a milestone.
     void Celebrate(int levels, bool isMilestone) const;

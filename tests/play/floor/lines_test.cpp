@@ -190,8 +190,8 @@ TEST_F(Lines, AManagerIsHiredOnceThereIsCashForIt) {
     WaitFor("produceMinionReminder", 1);
     State().IncrementMoney(1);
     EXPECT_TRUE(IsVisible("hireManagerReminder"));
-    // One hint at a time: the manager will do the tapping.
-    EXPECT_FALSE(IsVisible("produceMinionReminder"));
+    // The worker's hint does not give way to it.
+    EXPECT_TRUE(IsVisible("produceMinionReminder"));
     Shot("line-hire-hint");
     State().DecrementAmount(1);
     EXPECT_FALSE(IsVisible("hireManagerReminder"));

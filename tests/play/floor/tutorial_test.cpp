@@ -1,6 +1,8 @@
+#include <array>
 #include <set>
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -68,7 +70,7 @@ protected:
 
     /// The words of the target itself may lie under its arrow, but no others: a title, a sign or a line's number.
     void ExpectNoWordsUnder(const Rect& arrow, const SeenNode& target) {
-        std::vector<SeenNode> inSight = driver.Tree();
+        std::vector<SeenNode> inSight = driver.Sight();
         // What lies behind a popup's shade does not count.
         NavigationSystem& navigation = driver.Game().Project().navigation;
         if (navigation.AnyActiveScreen()) {
@@ -77,8 +79,8 @@ protected:
             if (root != inSight.end()) inSight.erase(inSight.begin(), root);
         }
         for (const SeenNode& node : inSight) {
-            if (node.text.empty() || target.area.Intersection(node.area) == node.area) continue;
-            const Rect hidden = arrow.Intersection(node.area);
+            if (!node.letters || target.area.Intersection(*node.letters) == *node.letters) continue;
+            const Rect hidden = arrow.Intersection(*node.letters);
             EXPECT_FALSE(hidden.width > 1 && hidden.height > 1)
                 << "the arrow at " << target.name << " hides \"" << node.text << "\" of " << node.name;
         }
@@ -148,6 +150,89 @@ TEST_P(Opening, SurvivesAKillWhileEachStepIsUnderWay) {
     });
 }
 
+/// What a step shows the newcomer: what the arrow points at and from which side, and the hints that are out.
+struct Sighting {
+    TutorialSteps step;
+    std::string target;
+    std::string side;
+    std::set<std::string> shown;
+
+    friend bool operator==(const Sighting&, const Sighting&) = default;
+    friend void PrintTo(const Sighting& sighting, std::ostream* out) {
+        *out << NameOf(sighting.step) << ": " << (sighting.target.empty() ? "no arrow" : sighting.target) << " "
+             << sighting.side << " {" << fmt::format("{}", fmt::join(sighting.shown, ", ")) << "}";
+    }
+};
+
+/// The side of the target on which the arrow stands, as the eye sees it: an upright arrow is above or below.
+std::string SideOf(const Rect& arrow, const Rect& target) {
+    const Vec2 away = arrow.Center() - target.Center();
+    if (arrow.height > arrow.width) return away.y < 0 ? "top" : "bottom";
+    return away.x < 0 ? "left" : "right";
+}
+
+TEST_P(Opening, PointsAtEachTargetFromItsSideAndHintsAsTheStepSays) {
+    // The multipliers stand for themselves: the lesson of the upgrade popup hides nothing.
+    static constexpr std::array Watched{"produceMinionReminder", "hireManagerReminder", "elevatorTutorialReminder",
+                                        "buttonX1"};
+    const auto look = [this] {
+        Wait(1.2);
+        Sighting sighting{.step = State().tutorialStep.Get()};
+        if (const auto arrow = driver.Find("tutorArrow")) {
+            const SeenNode target = newcomer.Choose().value();
+            sighting.target = target.name;
+            sighting.side = SideOf(arrow->area, target.area);
+        }
+        for (const char* name : Watched) {
+            if (IsVisible(name)) sighting.shown.insert(name);
+        }
+        return sighting;
+    };
+    StartFresh();
+    std::vector<Sighting> seen;
+    std::optional<std::pair<std::string, bool>> lastTarget;
+    for (int act = 0; !State().IsTutorialFinished(); ++act) {
+        if (act * Newcomer::ThinkSeconds > PatienceFrames * Driver::FrameSeconds) return ReportStuck();
+        const auto arrow = driver.Find("tutorArrow");
+        const bool inPopup = driver.Game().Project().navigation.AnyActiveScreen();
+        const std::pair target{arrow ? newcomer.Choose().value_or(SeenNode{}).name : "", inPopup};
+        if (seen.empty() || seen.back().step != State().tutorialStep.Get() || (arrow && target != lastTarget)) {
+            seen.push_back(look());
+            if (seen.back().step == TutorialSteps::UnlockCatwalkManager) {
+                State().IncrementMoney(Main().mining.Generators().front().Settings().ManagerPrice());
+                seen.push_back(look());
+            }
+            lastTarget = {seen.back().target, driver.Game().Project().navigation.AnyActiveScreen()};
+        }
+        newcomer.Act();
+    }
+
+    using enum TutorialSteps;
+    const std::set<std::string> none;
+    const std::set<std::string> multipliers{"buttonX1"};
+    const std::set<std::string> tapHint{"produceMinionReminder"};
+    EXPECT_THAT(seen, testing::ElementsAreArray(std::vector<Sighting>{
+                          {UnlockFirstLine, "unlockButton", "top", none},
+                          {ActivateFirstLine, "activateCatwalkButton", "top", none},
+                          {ActivateElevator, "elevator", "top", none},
+                          {ActivateCourier, "deliveryMan", "top", none},
+                          {ShowUpgradeButtonArrow, "upgradeButton", "top", none},
+                          {ShowUpgradeButtonArrow, "upgradeButton", "top", multipliers},
+                          {ShowCloseUpgradePopupArrow, "cancelButton", "left", multipliers},
+                          {ActivateFirstLineV2, "activateCatwalkButton", "top", none},
+                          {ActivateElevatorV2, "elevator", "top", none},
+                          {ActivateCourierV2, "deliveryMan", "top", none},
+                          {ShowShopManagerArrow, "shopManagerPresenter", "left", none},
+                          {ShowHireButtonArrow, "hireButton", "bottom", none},
+                          {HardFirstPartFinish, "", "", tapHint},
+                          {ShowElevatorManagerArrow, "warehouseManagerPresenter", "left", none},
+                          {ShowHireButtonArrow, "hireButton", "bottom", none},
+                          {UnlockCatwalkManager, "", "", tapHint},
+                          // The worker's hint stays beside the manager's.
+                          {UnlockCatwalkManager, "", "", {"produceMinionReminder", "hireManagerReminder"}},
+                      }));
+}
+
 INSTANTIATE_TEST_SUITE_P(ShortAndTall, Opening, testing::Values(1000, 1311), testing::PrintToStringParamName());
 
 /// The first line is open and the shop has its manager.
@@ -168,6 +253,7 @@ TEST_F(Tutorial, HintsAtAnElevatorThatCameHomeWhileThePlayerWasAway) {
     Restart(60);
     AwaitMainScene();
     WaitFor("elevatorTutorialReminder", 2);
+    Shot("elevator-hint");
 }
 
 TEST_F(Tutorial, ReachesAPlayerWhoHasScrolledAwayOrOpenedAPopup) {
