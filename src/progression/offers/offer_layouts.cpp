@@ -8,7 +8,7 @@
 namespace lw {
 namespace {
 
-constexpr std::string_view TakeForFree = "Take for FREE";
+constexpr std::string_view TakeForFree = "Take for Free";
 
 /// The offer's picture, floating before rays at the left end of a banner.
 void AddBannerPicture(Node& banner, const OfferDescription& offer) {
@@ -62,7 +62,7 @@ OfferEntryLayout BuildOfferEntryLayout(Node& shelf, const OfferDescription& offe
     return {
         .offerButton = banner,
         .takeButton = AddTakeButton(banner, offer,
-                                    {.at = {-146, -96}, .size = {236, 130}, .anchor = Anchors::BottomRight}, "FREE"),
+                                    {.at = {-146, -96}, .size = {236, 130}, .anchor = Anchors::BottomRight}, "Free"),
         .timeLeft =
             AddCountdown(banner, offer, {.at = {-146, -200}, .size = {236, 56}, .anchor = Anchors::BottomRight}),
     };
@@ -77,7 +77,7 @@ OfferEntryLayout BuildSpecialOfferLayout(Node& shelf, const OfferDescription& of
 }
 
 OfferScreenLayout BuildOfferScreenLayout(Node& root, const OfferDescription& offer) {
-    PopupFrame& frame = AddPopupFrame(root, offer.title, offer.tone);
+    PopupFrame& frame = AddPopupFrame(root, "Instant Cash", offer.tone);
     auto& showcase = frame.body.Add<Showcase>({}, offer.picture, offer.tone);
     AddTwinkle(showcase, {.scale = 1.2F});
     AddFreeSticker(showcase, {.at = {-116, 112}, .anchor = Anchors::TopRight, .rotation = 12},
