@@ -77,7 +77,7 @@ OfferEntryLayout BuildSpecialOfferLayout(Node& shelf, const OfferDescription& of
 }
 
 OfferScreenLayout BuildOfferScreenLayout(Node& root, const OfferDescription& offer) {
-    PopupFrame& frame = AddPopupFrame(root, "Instant Cash", offer.tone);
+    PopupFrame& frame = AddPopupFrame(root, offer.title, offer.tone);
     auto& showcase = frame.body.Add<Showcase>({}, offer.picture, offer.tone);
     AddTwinkle(showcase, {.scale = 1.2F});
     AddFreeSticker(showcase, {.at = {-116, 112}, .anchor = Anchors::TopRight, .rotation = 12},
@@ -88,7 +88,7 @@ OfferScreenLayout BuildOfferScreenLayout(Node& root, const OfferDescription& off
 }
 
 OfferInstantCashLayout BuildOfferInstantCashLayout(Node& root, const OfferDescription& offer) {
-    PopupFrame& frame = AddPopupFrame(root, "Instant Cash", offer.tone);
+    PopupFrame& frame = AddPopupFrame(root, offer.title, offer.tone);
     auto& headline = frame.body.Add<Image>({.size = {Theme::ContentWidth, 400}}, Toned("ui/offer", Tone::Gold));
     AddBannerPicture(headline, offer);
     Node& side = headline.Add({.at = {-306, 0}, .anchor = Anchors::Right});
