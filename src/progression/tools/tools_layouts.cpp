@@ -57,9 +57,9 @@ std::vector<ToolsMilestoneView*> AddCells(Node& panel) {
 
 Node& AddOfferCaption(Node& plate) {
     auto& pill = plate.Add<Image>(
-        {.name = "offerCaption", .at = {0, -190}, .size = {470, 64}, .anchor = Anchors::Bottom, .visible = false},
+        {.name = "offerCaption", .at = {0, -174}, .size = {440, 56}, .anchor = Anchors::Bottom, .visible = false},
         "ui/pill");
-    pill.Add<Label>({.at = {0, -1}, .size = {430, 50}}, "Next tool, with an ad", Theme::OnDark.Sized(36));
+    pill.Add<Label>({.at = {0, -1}, .size = {400, 44}}, "Next tool, with an ad", Theme::OnDark.Sized(33));
     return pill;
 }
 
