@@ -44,6 +44,7 @@ ProjectContextInstaller::ProjectContextInstaller(Application::Ports outside)
       social(ports.log),
       notifications(ports.notifications, scheduler),
       links(ports.browser, settings, ports.assetsFolder, ports.log),
+      linkNotice(links, stage),
       navigation(scheduler, sounds),
       scenes(stage),
       locationSwitcher(player, scenes, prefs, ports.clock),

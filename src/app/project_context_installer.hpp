@@ -29,6 +29,7 @@
 #include "shell/assets/assets_provider.hpp"
 #include "shell/attribution/attribution_listener.hpp"
 #include "shell/attribution/local_attribution_service.hpp"
+#include "shell/links/link_notice.hpp"
 #include "shell/links/link_opener.hpp"
 #include "shell/notifications/local_notification_manager.hpp"
 #include "shell/scenes/my_scene_manager.hpp"
@@ -89,6 +90,7 @@ struct ProjectContextInstaller : Pinned {
     LocalSocialService social;
     LocalNotificationManager notifications;
     LinkOpener links;
+    LinkNotice linkNotice;
 
     NavigationSystem navigation;
     MySceneManager scenes;

@@ -33,6 +33,20 @@ TEST_F(Launch, WaitsForConsentOnceAndThenStartsWithMusic) {
     EXPECT_EQ(Reported("app_started").size(), 2);
 }
 
+TEST_F(Launch, APageThatNoBrowserTakesIsNamedInTheWindowForAWhile) {
+    driver.browser.refuses = true;
+    driver.Start();
+    Wait(5);
+    EXPECT_FALSE(IsVisible("linkNotice"));
+    Press("privacyButton");
+    EXPECT_THAT(TextOf("linkProblemText"), testing::HasSubstr("No browser"));
+    Shot("no-browser");
+    EXPECT_THAT(TextOf("linkAddressText"), EndsWith("/pages/privacy.html"));
+    EXPECT_TRUE(IsTappable("acceptButton"));
+    Wait(6);
+    EXPECT_FALSE(IsVisible("linkNotice"));
+}
+
 TEST_F(Launch, DecliningQuitsAndTheQuestionComesAgain) {
     driver.Start();
     Tap("declineButton");
@@ -76,6 +90,11 @@ TEST_F(SettingsWithASupportAddress, StartAMailThatNamesTheVersion) {
     EXPECT_THAT(driver.browser.Opened(),
                 ElementsAre("mailto:help@a.example?subject=Technical%20Support&body=Game%20Version%3A%20" +
                             Game().prefs.RunningVersion()));
+
+    driver.browser.refuses = true;
+    Press("contactUsButton");
+    EXPECT_THAT(TextOf("linkProblemText"), testing::HasSubstr("No mail program"));
+    EXPECT_EQ(TextOf("linkAddressText"), "help@a.example");
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST_F(LocationSwitch, OnTheMoonTheEarthOffersTheWayHome) {
     EXPECT_FALSE(IsVisible("homeSign"));
     TravelTo(Moon);
     Press("mapButton");
-    EXPECT_EQ(TextOf("homeSignText"), "GO HOME");
+    EXPECT_EQ(TextOf("homeSignText"), "Go Home");
     driver.Tap("homeSign");
     AwaitMainScene();
     EXPECT_EQ(Location(), Earth);

@@ -82,10 +82,20 @@ void Opening(Sitting& sitting) {
     sitting.Shoot("loading");
     EnterMainScene(sitting.driver);
     Newcomer newcomer(sitting.driver);
-    const Property<TutorialSteps>& step = sitting.Main().services.player.CurrentState().tutorialStep;
+    const GameState& state = sitting.Main().services.player.CurrentState();
+    const Property<TutorialSteps>& step = state.tutorialStep;
+    // The last step waits for the cash that the quest before the line manager's asks for.
+    const auto isHireQuest = [&state] { return state.questState.questType == QuestType::hire_line_manager_1x; };
+    bool isHireQuestShown = false;
     for (int acts = 0; acts < 2000 && step.Get() != TutorialSteps::TutorialFinished;) {
         sitting.Shoot(NameOf(step.Get()));
-        for (const TutorialSteps shown = step.Get(); step.Get() == shown && acts < 2000; ++acts) newcomer.Act();
+        for (const TutorialSteps shown = step.Get(); step.Get() == shown && acts < 2000; ++acts) {
+            if (!isHireQuestShown && isHireQuest()) {
+                isHireQuestShown = true;
+                sitting.Shoot("HireLineManagerQuest", 1.5);
+            }
+            newcomer.Act();
+        }
     }
 }
 
@@ -202,6 +212,11 @@ void Popups(Sitting& sitting) {
     shoot("event-join", [&] { hub.ShowEventRewardsPopup({EventRewardsPopupType::JoinEvent}); });
     shoot("event-tasks", [&] { hub.ShowEventRewardsPopup({EventRewardsPopupType::ViewEvent}); });
     shoot("event-claim", [&] { hub.ShowEventRewardsPopup({EventRewardsPopupType::ClaimRewards}); });
+    // The gift that the saucer's ad may reveal besides cash and uranium.
+    shoot("ufo-egg", [&] {
+        const RarityType egg = sitting.variant.isRich ? RarityType::Legendary : RarityType::Common;
+        hub.ShowUfoRewardPopup({.rewardType = RewardItemType::Egg, .eggTypeId = egg});
+    });
 }
 
 void Offers(Sitting& sitting) {
@@ -220,9 +235,14 @@ void Offers(Sitting& sitting) {
     sitting.Press("x2ForeverTakeButton");
     sitting.ShootPopup("granted");
     sitting.Press("shopButton");
-    for (int page = 1; page <= 4; ++page) {
+    // Down to the end of the shop, whose length depends on the offers still on sale and on the window.
+    for (int page = 1; page <= 6; ++page) {
         sitting.Shoot(fmt::format("shop-{}", page));
+        const std::optional<SeenNode> before = sitting.driver.Find("uraniumHeader");
         sitting.Scroll(1500);
+        sitting.driver.Wait(0.7);
+        const std::optional<SeenNode> after = sitting.driver.Find("uraniumHeader");
+        if (before && after && std::abs(after->area.y - before->area.y) < 1) break;
     }
 }
 

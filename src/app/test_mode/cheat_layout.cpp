@@ -75,7 +75,7 @@ CheatLayout BuildCheatLayout(Node& root, const AssetsProvider& art) {
             panel.Add<Label>({.name = "chancesText", .at = {0, -62}, .size = {870, 96}, .anchor = Anchors::Bottom}, "",
                              Theme::Note.Wrapped()),
         .spawnMoneyButton = frame.body.Add<TextButton>({.name = "spawnMoneyButton", .size = {Theme::ContentWidth, 156}},
-                                                       Tone::Green, "Add 110% cash", art.CashIcon()),
+                                                       Tone::Green, "Add 110% Cash", art.CashIcon()),
     };
 }
 

@@ -80,7 +80,7 @@ LineUnlockLayout BuildLineUnlockLayout(Node& lockedGroup, const AssetsProvider& 
     auto& offers = lockedGroup.Add<Column>({.at = RoomCenter}, 2);
     Node& cashButtonPlace = offers.Add({.name = "unlockWithCashButton", .size = ButtonSize});
     auto& freeButton = offers.Add<TextButton>({.name = "unlockWithAdsButton", .size = ButtonSize}, Tone::Purple,
-                                              "Unlock free", "icons/unlock");
+                                              "Unlock Free", "icons/unlock");
     freeButton.GetAnimator().Play("beckon");
     Node& cashPanel = offers.Add<Label>({.name = "unlockWithCashPanel", .size = {100, 40}}, "or", Theme::Tag);
     Node& adsPanel = offers.Add<Image>({.name = "unlockWithAdsPanel", .size = {760, 156}}, "ui/pill");

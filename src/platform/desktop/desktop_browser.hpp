@@ -12,8 +12,10 @@ public:
     explicit DesktopBrowser(Log& log, std::string_view searchPath = ProgramLauncher::SystemSearchPath())
         : log_(log), opener_("xdg-open", searchPath) {}
 
-    void Open(const std::string& url) override {
-        if (!opener_.Start({url})) log_.Warning("Cannot start xdg-open. Install it, or open {} yourself", url);
+    bool Open(const std::string& url) override {
+        if (opener_.Start({url})) return true;
+        log_.Warning("Cannot start xdg-open. Install it, or open {} yourself", url);
+        return false;
     }
 
 private:

@@ -32,6 +32,7 @@ BlackHoleIncubatorPopup::BlackHoleIncubatorPopup(const Services& services, MainS
       screen_(hub.blackHoleIncubatorPopup),
       view_(BuildBlackHoleIncubatorLayout(screen_.Root(), services.art)),
       cardSlots_(SlotsAmount, [this](auto&) { return std::make_unique<CardsSlotPresenter>(services_, view_); }) {
+    screen_.backButton = &view_.closeButton;
     subscriptions_ += screen_.OnShowCallback.Subscribe([this] { OnShow(); });
     subscriptions_ += screen_.OnHideCallback.Subscribe([this] { OnHide(); });
     subscriptions_ += view_.mainButton.clicked.Subscribe([this] { Claim(); });

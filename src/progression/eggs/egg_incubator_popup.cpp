@@ -29,6 +29,7 @@ EggIncubatorPopup::EggIncubatorPopup(const Services& services, MainScreenNavigat
       screen_(hub.eggIncubatorPopup),
       view_(BuildEggIncubatorLayout(screen_.Root(), services.art)),
       reveal_(services, view_.reveal) {
+    screen_.backButton = &view_.closeButton;
     subscriptions_ += screen_.OnShowCallback.Subscribe([this](RarityType egg) { OnShow(egg); });
     subscriptions_ += screen_.OnHideCallback.Subscribe([this] { StopAnimations(); });
     subscriptions_ += view_.mainButton.clicked.Subscribe([this] { ViewWorker(); });

@@ -77,8 +77,8 @@ EventRewardsLayout BuildEventRewardsLayout(Node& root) {
         .tasks = frame.body.Add<Column>({}, 10),
         .description =
             frame.body.Add<Label>({.name = "description", .size = {Theme::ContentWidth, 50}}, "", Theme::Note),
-        .joinButton = AddMainButton(frame.body, "joinButton", "JOIN", "icons/flag"),
-        .claimButton = AddMainButton(frame.body, "claimButton", "CLAIM", "icons/trophy"),
+        .joinButton = AddMainButton(frame.body, "joinButton", "Join", "icons/flag"),
+        .claimButton = AddMainButton(frame.body, "claimButton", "Claim", "icons/trophy"),
         .confetti = frame.Add<Particles>({.at = {0, -520}}, "confetti"),
     };
 }
@@ -112,7 +112,7 @@ Button& BuildEventStartedLayout(Node& root) {
     AddNightSky(frame.body, 540);
     frame.body.Add<Label>({.size = {Theme::ContentWidth, 84}}, "The Moon is open!", Theme::Value);
     AddParagraph(frame.body, "description", "Build a factory up there before Monday to win uranium and rare eggs.");
-    return AddMainButton(frame.body, "button", "LET'S GO!", "icons/moon");
+    return AddMainButton(frame.body, "button", "Let's Go!", "icons/moon");
 }
 
 EventTaskPanelLayout BuildEventTaskPanelLayout(Node& hud) {

@@ -88,7 +88,7 @@ PlanetLayout AddPlanet(Node& place, const Globe& globe) {
 Node& AddHomeSign(const PlanetLayout& planet) {
     auto& sign = planet.button.Add<Image>({.name = "homeSign", .at = {0, 30}, .size = {380, 130}},
                                           Toned("ui/button", Tone::Blue));
-    sign.Add<Label>({.name = "homeSignText", .at = {0, -8}, .size = {320, 80}}, "GO HOME", Theme::Heading);
+    sign.Add<Label>({.name = "homeSignText", .at = {0, -8}, .size = {320, 80}}, "Go Home", Theme::Heading);
     sign.GetAnimator().Play("beckon");
     return sign;
 }
@@ -110,9 +110,9 @@ EventPlanetLayout AddEventState(Node& place, Node& rays, Node& route) {
     auto& timePlate = place.Add<Image>({.at = {0, under}, .size = {440, 170}, .pivot = Pivots::Top}, "ui/pill");
     const Vec2 buttonAt{0, under + 256};
     auto& join = place.Add<TextButton>({.name = "joinButton", .at = buttonAt, .size = EventButtonSize}, Tone::Green,
-                                       "JOIN", "icons/flag");
+                                       "Join", "icons/flag");
     auto& view = place.Add<TextButton>({.name = "viewButton", .at = buttonAt, .size = EventButtonSize}, Tone::Blue,
-                                       "VIEW", "icons/trophy");
+                                       "View", "icons/trophy");
     return {
         rays, locked, AddPlateText(statusPlate, "eventStatus"), timePlate, AddPlateText(timePlate, "eventTime"), join,
         view, route};

@@ -55,9 +55,10 @@ OfferDescription DescribeDailyDelivery() {
 
 OfferDescription DescribeInstantCash(const AssetsProvider& art, const PlayerData& player) {
     const auto& headline = player.InstantCashPerDayExchangeSettings();
+    // One name on the shop's card, over the popup and under the carousel's badge, which has room for little more.
     return {"instantCash",
-            "Special Offer",
-            "Cash",
+            "Cash Sale",
+            "Cash Sale",
             CashTone(art.Location()),
             art.Sprite(headline._popupIcon),
             {{art.CashIcon(), SpanText(headline.seconds) + " of income"},

@@ -8,7 +8,7 @@
 namespace lw {
 namespace {
 
-constexpr std::string_view TakeForFree = "Take for FREE";
+constexpr std::string_view TakeForFree = "Take for Free";
 
 /// The offer's picture, floating before rays at the left end of a banner.
 void AddBannerPicture(Node& banner, const OfferDescription& offer) {
@@ -62,7 +62,7 @@ OfferEntryLayout BuildOfferEntryLayout(Node& shelf, const OfferDescription& offe
     return {
         .offerButton = banner,
         .takeButton = AddTakeButton(banner, offer,
-                                    {.at = {-146, -96}, .size = {236, 130}, .anchor = Anchors::BottomRight}, "FREE"),
+                                    {.at = {-146, -96}, .size = {236, 130}, .anchor = Anchors::BottomRight}, "Free"),
         .timeLeft =
             AddCountdown(banner, offer, {.at = {-146, -200}, .size = {236, 56}, .anchor = Anchors::BottomRight}),
     };
@@ -88,7 +88,7 @@ OfferScreenLayout BuildOfferScreenLayout(Node& root, const OfferDescription& off
 }
 
 OfferInstantCashLayout BuildOfferInstantCashLayout(Node& root, const OfferDescription& offer) {
-    PopupFrame& frame = AddPopupFrame(root, "Instant Cash", offer.tone);
+    PopupFrame& frame = AddPopupFrame(root, offer.title, offer.tone);
     auto& headline = frame.body.Add<Image>({.size = {Theme::ContentWidth, 400}}, Toned("ui/offer", Tone::Gold));
     AddBannerPicture(headline, offer);
     Node& side = headline.Add({.at = {-306, 0}, .anchor = Anchors::Right});

@@ -16,6 +16,8 @@ namespace lw {
 namespace {
 
 constexpr float CellPitch = 192;
+/// The ad's colour: its button, the next cell's tag, the bar up to that cell and the speed it gives.
+constexpr Color AdLight = Color::Rgb(0xD3A8FF);
 /// The tool keeps this size on every screen, and leaves room for the captions above and below it.
 constexpr Vec2 ToolSize{300, 300};
 
@@ -53,6 +55,14 @@ std::vector<ToolsMilestoneView*> AddCells(Node& panel) {
     return cells;
 }
 
+Node& AddOfferCaption(Node& plate) {
+    auto& pill = plate.Add<Image>(
+        {.name = "offerCaption", .at = {0, -174}, .size = {440, 56}, .anchor = Anchors::Bottom, .visible = false},
+        "ui/pill");
+    pill.Add<Label>({.at = {0, -1}, .size = {400, 44}}, "Next tool, with an ad", Theme::OnDark.Sized(33));
+    return pill;
+}
+
 Node& AddLockedNote(Node& slot) {
     auto& note = slot.Add<Image>({.name = "lockedNote", .size = {860, 120}}, "ui/pill");
     note.Add<Image>({.at = {76, -2}, .anchor = Anchors::Left, .scale = 0.8F}, "icons/lock");
@@ -76,7 +86,7 @@ ToolsScreenLayout BuildToolsScreenLayout(Node& page, const Services& services) {
                                               .at = {0, 412},
                                               .size = {CellPitch * GlobalConstant::MaxToolLevel, 40},
                                               .anchor = Anchors::Top},
-                                             Tone::Blue);
+                                             Tone::Purple);
     auto& currentBar = bar.AddFrontBar(Tone::Green);
     currentBar.name = "currentProgressBar";
     auto& timer = panel.Add<Image>({.at = {0, -88}, .size = {944, 92}, .anchor = Anchors::Bottom}, "ui/pill");
@@ -84,7 +94,8 @@ ToolsScreenLayout BuildToolsScreenLayout(Node& page, const Services& services) {
     return {
         .toolIcon = tool,
         .speedInfoText = plate.Add<Label>({.name = "speedInfoText", .at = {0, -92}, .anchor = Anchors::Bottom}, "",
-                                          Theme::Title.Colored(Theme::LightGreen)),
+                                          Theme::Title.Colored(AdLight)),
+        .offerCaption = AddOfferCaption(plate),
         .descriptionText =
             panel.Add<Label>({.name = "descriptionText", .at = {0, 76}, .size = {940, 90}, .anchor = Anchors::Top}, "",
                              Theme::Heading.Sized(58)),

@@ -17,6 +17,8 @@ struct Services;
 struct ToolsScreenLayout {
     Image& toolIcon;
     Label& speedInfoText;
+    /// Says over the speed that it is the next tool's, which an ad gives.
+    Node& offerCaption;
     Label& descriptionText;
     ProgressBarHelper& availableProgressBar;
     ProgressBarHelper& currentProgressBar;

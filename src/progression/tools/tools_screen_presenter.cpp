@@ -79,6 +79,12 @@ void ToolsScreenPresenter::OfferAd(int level) {
     view_.toolIcon.GetAnimator().SetPlaying("swing", isOffered);
     view_.speedInfoText.SetText(isOffered ? fmt::format("Speed x{}", GlobalConstant::ToolMultipliers.at(level + 1))
                                           : "");
+    view_.offerCaption.visible = isOffered;
+    using enum ToolsMilestoneView::Mark;
+    for (int i = 0; ToolsMilestoneView * cell : view_.milestoneViews) {
+        cell->SetMark(i == level ? Now : (isOffered && i == level + 1 ? Next : None));
+        ++i;
+    }
 }
 
 void ToolsScreenPresenter::WatchAd() {

@@ -93,9 +93,9 @@ UpgradeLayout::Actions AddActions(Node& body, std::string_view cashIcon) {
     auto& adsButton = panel.Add<AdButton>({.name = "adsButton", .size = ActionSize}, "");
     adsButton.label.name = "adsButtonText";
     adsButton.Add<Image>({.at = {0, 16}, .size = {190, 64}, .anchor = Anchors::Top}, "ui/tag")
-        .Add<Label>({.at = {0, -2}}, "FREE", Theme::Tag);
+        .Add<Label>({.at = {0, -2}}, "Free", Theme::Tag);
     auto& waitButton =
-        panel.Add<BuyButton>({.name = "waitForAdsButton"}, "Free upgrade in", "icons/clock", "waitForAdsButtonText");
+        panel.Add<BuyButton>({.name = "waitForAdsButton"}, "Free Upgrade in", "icons/clock", "waitForAdsButtonText");
     waitButton.interactable = false;
     return {panel,
             upgradeButton,

@@ -15,11 +15,13 @@ void AddNightSky(Node& root) {
     root.Add<Image>({.anchor = Anchors::Fill}, "map/stars").fit = Image::Fit::Tile;
 }
 
-void AddStandInTag(Node& root) {
-    root.Add<Image>({.at = {Theme::Margin, 110}, .size = {430, 80}, .anchor = Anchors::TopLeft, .pivot = Pivots::Left},
-                    "ui/pill")
-        .Add<Label>({.name = "adLabelText", .size = {380, 60}, .anchor = Anchors::Center}, "Stand-in for an ad",
-                    Theme::OnDark.Sized(38));
+/// Whose break this is, as a channel shows its name: the game's own, not an ad network's.
+void AddHouseTag(Node& root) {
+    auto& pill = root.Add<Image>(
+        {.at = {Theme::Margin, 110}, .size = {470, 104}, .anchor = Anchors::TopLeft, .pivot = Pivots::Left}, "ui/pill");
+    pill.Add<Image>({.at = {58, 0}, .size = {84, 84}, .anchor = Anchors::Left}, "branding/icon");
+    pill.Add<Label>({.name = "adLabelText", .at = {48, -2}, .size = {330, 60}, .anchor = Anchors::Center},
+                    "Launchworks TV", Theme::OnDark.Sized(40));
 }
 
 void AddAudience(Node& crest, LocationType location) {
@@ -45,7 +47,7 @@ Label& AddDebuggerRow(Node& body, const std::string& prefix, Tone tone, std::str
 AdBreakLayout BuildAdBreak(Node& root, AdFormat format, const AssetsProvider& art) {
     const bool isRewarded = format == AdFormat::Rewarded;
     AddNightSky(root);
-    AddStandInTag(root);
+    AddHouseTag(root);
     auto& frame = AddPopupFrame(root, "Ad Break", Theme::Header::Sky);
     frame.GetAnimator().Play("appear");
     AddAudience(frame.crest, art.Location());

@@ -10,7 +10,7 @@ class Label;
 class Node;
 class ProgressBarHelper;
 
-/// The full-screen stand-in for an ad.
+/// The game's own full-screen break, shown where an ad would be.
 struct AdBreakLayout {
     Node& adPicture;
     Label& adCountdownText;

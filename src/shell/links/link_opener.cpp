@@ -30,9 +30,10 @@ bool IsAllowed(std::string url) {
 
 }  // namespace
 
-void LoggingBrowser::Open(const std::string& url) {
-    log_.Info("Link opened: {}", url);
+bool LoggingBrowser::Open(const std::string& url) {
+    log_.Info("Link {}: {}", refuses ? "not opened" : "opened", url);
     opened_.push_back(url);
+    return !refuses;
 }
 
 LinkOpener::LinkOpener(IBrowser& browser, const AppSettings& settings, const std::filesystem::path& assetsFolder,
@@ -57,10 +58,20 @@ void LinkOpener::WriteToSupport(std::string_view subject, std::string_view body)
 }
 
 void LinkOpener::Open(const std::string& address) {
-    if (IsAllowed(address)) return browser_.Open(address);
-    if (IsBundledPage(address)) return browser_.Open("file://" + EscapeUrl((assetsFolder_ / address).string(), "/"));
+    if (IsAllowed(address)) return Hand(address, address);
+    if (IsBundledPage(address)) {
+        const std::filesystem::path page = assetsFolder_ / address;
+        return Hand("file://" + EscapeUrl(page.string(), "/"), page.string());
+    }
     log_.Warning("Not opening \"{}\": the settings must give an http or https address, or a file in assets/pages",
                  address);
+}
+
+void LinkOpener::Hand(const std::string& url, std::string_view shown) {
+    if (browser_.Open(url)) return;
+    const bool isMail = url.starts_with("mailto:");
+    failed.Emit(isMail ? "No mail program could be started. Write to:" : "No browser could be started. The page is:",
+                std::string(isMail ? shown.substr(7, shown.find('?') - 7) : shown));
 }
 
 bool LinkOpener::IsBundledPage(const std::filesystem::path& path) const {

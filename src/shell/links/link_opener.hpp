@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/signals/signal.hpp"
+
 namespace lw {
 
 class Log;
@@ -14,7 +16,8 @@ class IBrowser {
 public:
     virtual ~IBrowser() = default;
 
-    virtual void Open(const std::string& url) = 0;
+    /// False when nothing on the desktop could take it.
+    virtual bool Open(const std::string& url) = 0;
 };
 
 /// Opens nothing and only takes note, for scripted play and tests.
@@ -22,8 +25,11 @@ class LoggingBrowser final : public IBrowser {
 public:
     explicit LoggingBrowser(Log& log) : log_(log) {}
 
-    void Open(const std::string& url) override;
+    bool Open(const std::string& url) override;
     const std::vector<std::string>& Opened() const { return opened_; }
+
+    /// As a desktop without a browser: the links are noted, and reported as not opened.
+    bool refuses = false;
 
 private:
     Log& log_;
@@ -31,6 +37,7 @@ private:
 };
 
 /// Opens the links that the settings name. Only http, https and mailto addresses and the bundled pages get through.
+/// When the desktop cannot open one, it says so in the window as well as in the log.
 class LinkOpener {
 public:
     LinkOpener(IBrowser& browser, const AppSettings& settings, const std::filesystem::path& assetsFolder, Log& log);
@@ -42,8 +49,12 @@ public:
     /// plain.
     void WriteToSupport(std::string_view subject, std::string_view body);
 
+    /// A line for the player, and the address that they may open themselves.
+    Signal<std::string, std::string> failed;
+
 private:
     void Open(const std::string& address);
+    void Hand(const std::string& url, std::string_view shown);
     bool IsBundledPage(const std::filesystem::path& path) const;
 
     IBrowser& browser_;

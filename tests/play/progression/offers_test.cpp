@@ -67,7 +67,7 @@ TEST_F(Offer, TheCarouselComesWithTheBottomPanelAndTurnsEveryFiveSeconds) {
         EXPECT_EQ(Banner(), offer);
         Shot("banner-" + offer);
         Press(offer + "Banner");
-        EXPECT_THAT(TextOf(offer + "TakeButton"), testing::HasSubstr("FREE"));
+        EXPECT_THAT(TextOf(offer + "TakeButton"), testing::HasSubstr("Free"));
         Shot("offer-" + offer);
         driver.Tap(Vec2{8, 1100});
         Wait(4.6);

@@ -133,7 +133,7 @@ TEST_F(Shop, UraniumComesForAnAdOrForFree) {
     EXPECT_EQ(Uranium(), 20);
     DismissPopups(driver);
 
-    EXPECT_EQ(TextOf("uraniumSlot2/slotButton"), "FREE");
+    EXPECT_EQ(TextOf("uraniumSlot2/slotButton"), "Free");
     Press("uraniumSlot2/slotButton");
     EXPECT_EQ(TextOf("successPurchasePopup/amount"), "10");
     EXPECT_TRUE(IsVisible("freeNotice"));

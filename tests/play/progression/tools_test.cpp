@@ -94,10 +94,22 @@ TEST_F(Tools, EachAdAddsALevelAndAnHourUpToTheBestTool) {
                                               {"Speed x5", 0.5F, 0.75F},
                                               {"Speed x10", 0.75F, 1},
                                               {"", 1, 1}});
+    // The cells' tags: the tool that works now, and the one that the ad offers.
+    const auto marks = [this] {
+        std::string seen;
+        for (int cell = 0; cell <= 4; ++cell) {
+            const std::string mark = fmt::format("toolMark{}", cell);
+            seen += IsVisible(mark) ? TextOf(mark + "/markText") : "-";
+        }
+        return seen;
+    };
     StartAs({.lines = 6});
     Press("toolsBoosterButton");
     for (std::size_t level = 0; level < levels.size(); ++level) {
         EXPECT_EQ(NodeNamed<Label>("speedInfoText").Text(), levels[level].speed) << "level " << level;
+        EXPECT_EQ(IsVisible("offerCaption"), !levels[level].speed.empty());
+        EXPECT_EQ(marks(), std::string(level, '-') + (level < 4 ? "NowNext" : "Now") +
+                               std::string(level < 4 ? 3 - level : 0, '-'));
         EXPECT_FLOAT_EQ(NodeNamed<ProgressBarHelper>("currentProgressBar").Value(), levels[level].currentBar);
         EXPECT_FLOAT_EQ(NodeNamed<ProgressBarHelper>("availableProgressBar").Value(), levels[level].availableBar);
         if (level + 1 < levels.size()) BuyTool();
@@ -114,6 +126,7 @@ TEST_F(Tools, EachAdAddsALevelAndAnHourUpToTheBestTool) {
     driver.clock.Advance(std::chrono::hours(2));
     Wait(1.1);
     EXPECT_EQ(TextOf("speedInfoText"), "Speed x2");
+    EXPECT_EQ(marks(), "NowNext---");
 }
 
 TEST_F(Tools, TheUnlockedPopupStaysOnTheFloorWhileNoBottomPanelWouldLeadBack) {

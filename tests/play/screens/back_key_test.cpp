@@ -46,6 +46,11 @@ protected:
         Wait(0.4);
     }
 
+    void OpenEggAndWait(RarityType egg) {
+        Main().hub.OpenEgg(egg);
+        Wait(6);
+    }
+
     Outcome Close(const Case& popup, const std::function<void()>& close) {
         Open(popup.show);
         EXPECT_TRUE(IsVisible(popup.popup));
@@ -79,6 +84,9 @@ TEST_F(BackKey, ClosesTheTopPopupOfEachKindAsItsOwnCloseWould) {
         {"X2ForeverOfferScreen", [&] { hub.ShowX2ForeverOfferScreen(); }, "closeButton"},
         {"timeBoosterPopup", [&] { Tap("timeBoosterButton"); }, "closeButton"},
         {"cheatPopup", [&] { hub.ShowCheatPopup(); }, "closeButton"},
+        // Their cross is their own, not a frame's, and comes once the worker is shown.
+        {"eggIncubatorPopup", [&] { OpenEggAndWait(RarityType::Common); }, "closeButton"},
+        {"blackHoleIncubatorPopup", [&] { OpenEggAndWait(RarityType::BlackHole); }, "closeButton"},
     };
     for (const Case& popup : cases) {
         SCOPED_TRACE(popup.popup);
