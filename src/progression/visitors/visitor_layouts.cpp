@@ -3,6 +3,7 @@
 #include "engine/animation/animator.hpp"
 #include "engine/animation/rig.hpp"
 #include "engine/scene/stage.hpp"
+#include "progression/quests/quest_panel_layout.hpp"
 #include "screens/navigation/main_scene_layers.hpp"
 #include "shell/assets/assets_provider.hpp"
 #include "shell/widgets/moving_pictures.hpp"
@@ -11,6 +12,10 @@
 namespace lw {
 namespace {
 
+/// Between the quest panel and the UFO's badge, when that stands beside the column of badges, and its size there:
+/// small enough to keep above the lift's manager on the shortest screen.
+constexpr float BadgeAsideGap = 6;
+constexpr float BadgeAsideScale = 0.7F;
 /// Where the saucer first comes into sight: over the rocket, in the sky of the floor's home.
 constexpr Vec2 FirstPlace{590, 520};
 
@@ -69,6 +74,9 @@ UfoLayout BuildUfoLayout(MainSceneLayers& layers, const AssetsProvider& art) {
 
 RoundBadge& BuildUfoBadgeLayout(MainSceneLayers& layers, const AssetsProvider& art) {
     auto& badge = layers.rightBadges.Add<RoundBadge>({.name = "ufoBadge", .visible = false}, Tone::Purple, "");
+    // Where the column would reach down to the lift's wheel, the badge stands beside it, under the quest panel and
+    // above the lift's manager.
+    layers.rightBadges.StandAside(badge, QuestPanelBottom + BadgeAsideGap, BadgeAsideScale);
     badge.medal.icon.Add<Rig>({.at = {0, 4}, .scale = 0.42F}, art.Rig("creatures/ufo"), "idle").SetSkin("no_beam");
     badge.SetAlert(true);
     return badge;

@@ -87,8 +87,15 @@ protected:
             }
             // A tap anywhere over the rocket site calls out a minion: that is the sky, not a control in it.
             const bool isControl = node.HandlesTaps() && node.IsInteractable() && node.name != "minionSpawner";
-            if (IsWithin(node, Main().floor.world) && (isControl || !node.Text().empty()))
-                needed.push_back({node.name + " \"" + node.Text() + "\"", area.Intersection(floor)});
+            // The lift's wheel turns as the cab moves, and shows that the lift is at work. It is round, whatever its
+            // turn does to the box around it.
+            const bool isWheel = node.name == "liftWheel";
+            const Rect patch =
+                isWheel ? Rect{area.Center().x - sight.bounds.width / 2, area.Center().y - sight.bounds.height / 2,
+                               sight.bounds.width, sight.bounds.height}
+                        : area;
+            if (IsWithin(node, Main().floor.world) && (isControl || isWheel || !node.Text().empty()))
+                needed.push_back({node.name + " \"" + node.Text() + "\"", patch.Intersection(floor)});
             return true;
         });
         std::vector<std::string> found;
