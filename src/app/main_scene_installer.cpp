@@ -147,7 +147,7 @@ private:
     Offers offers_{shopContext_, layers, shop_.OfferShelf()};
 
     // Visitors.
-    UfoPresenter ufo_{services, layers, hub, mining, camera_};
+    UfoPresenter ufo_{services, layers, hub, mining};
     UfoBadge ufoBadge_{services, layers, ufo_};
     UfoRewardPopup ufoReward_{services, {hub, controller, tabs_, bottomPanel_, wallet_, rewardRain_}};
     InstantProfitMinion instantProfitMinion_{services, layers, hub};

@@ -29,7 +29,7 @@ public:
 
     std::vector<Kind> Faults() const {
         std::vector<Kind> kinds;
-        for (const LayoutFault& fault : CheckLayout(nodes, Window)) kinds.push_back(fault.kind);
+        for (const LayoutFault& fault : CheckLayout(nodes, Window).faults) kinds.push_back(fault.kind);
         return kinds;
     }
 
@@ -139,6 +139,29 @@ TEST(LayoutCheck, LetsLayersAndBarsCoverWhatTheyKeepFromThePlayer) {
     EXPECT_THAT(docked.Faults(), testing::IsEmpty());
     docked.nodes[band].area.height = 200;
     EXPECT_THAT(docked.Faults(), testing::ElementsAre(Kind::CoveredControl));
+}
+
+TEST(LayoutCheck, ExcusesAVisitorInFlightOverOrUnderWhatItMeetsButListsIt) {
+    const auto check = [](const std::string& visitor) {
+        Picture sky;
+        const auto level = sky.Button("upgradeButton", {300, 400, 100, 60});
+        sky.Text("Level 1", {310, 420, 80, 30}, level);
+        const auto badge = sky.Button("profitBadge", {230, 340, 80, 80});
+        const auto saucer = sky.Button(visitor, {250, 360, 125, 60});
+        sky.Text("Bonus!", {300, 425, 60, 20}, saucer);
+        sky.Cover(level, saucer, 4);
+        sky.Cover(saucer, badge, 3, false);
+        return CheckLayout(sky.nodes, Window);
+    };
+    const LayoutFindings inFlight = check("ufo");
+    EXPECT_THAT(inFlight.faults, testing::IsEmpty());
+    const auto kind = [](Kind kind) { return testing::Field(&LayoutFault::kind, kind); };
+    EXPECT_THAT(inFlight.excused,
+                testing::UnorderedElementsAre(kind(Kind::OverlappingTexts), kind(Kind::CoveredControl),
+                                              kind(Kind::CoveredControl)));
+    // Anything else that stood there would be at fault.
+    EXPECT_EQ(check("minionButton").faults.size(), 3);
+    EXPECT_THAT(check("minionButton").excused, testing::IsEmpty());
 }
 
 }  // namespace

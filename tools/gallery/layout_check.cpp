@@ -1,5 +1,6 @@
 #include "gallery/layout_check.hpp"
 
+#include <algorithm>
 #include <cctype>
 
 #include <fmt/core.h>
@@ -36,7 +37,7 @@ class Judge {
 public:
     Judge(std::span<const SeenNode> nodes, PixelSize window) : nodes_(nodes), window_(WindowArea(window)) {}
 
-    std::vector<LayoutFault> Faults() {
+    LayoutFindings Findings() {
         for (std::size_t back = 0; back < nodes_.size(); ++back) {
             if (!nodes_[back].letters || IsHidden(back)) continue;
             for (std::size_t front = back + 1; front < nodes_.size(); ++front) {
@@ -45,10 +46,17 @@ public:
             CheckRoom(back);
         }
         for (std::size_t control = 0; control < nodes_.size(); ++control) CheckCover(control);
-        return std::move(faults_);
+        return std::move(findings_);
     }
 
 private:
+    bool IsVisitor(std::optional<std::size_t> node) const {
+        for (; node; node = nodes_[*node].parent) {
+            if (std::ranges::find(VisitorsInFlight, nodes_[*node].name) != VisitorsInFlight.end()) return true;
+        }
+        return false;
+    }
+
     bool IsWithin(std::size_t node, std::size_t ancestor) const {
         for (auto outer = nodes_[node].parent; outer; outer = nodes_[*outer].parent) {
             if (*outer == ancestor) return true;
@@ -72,8 +80,10 @@ private:
         const Rect overlap = nodes_[back].letters->Intersection(*nodes_[front].letters);
         if (overlap.width <= Slack || overlap.height <= Slack) return;
         if (IsWithin(front, back) || IsWithin(back, front) || IsHiddenBetween(back, front, overlap)) return;
-        Add(LayoutFault::Kind::OverlappingTexts, fmt::format("{} over {}, {:.0f}x{:.0f} pixels", Quoted(nodes_[front]),
-                                                             Quoted(nodes_[back]), overlap.width, overlap.height));
+        Add(LayoutFault::Kind::OverlappingTexts,
+            fmt::format("{} over {}, {:.0f}x{:.0f} pixels", Quoted(nodes_[front]), Quoted(nodes_[back]), overlap.width,
+                        overlap.height),
+            IsVisitor(back) || IsVisitor(front));
     }
 
     void CheckRoom(std::size_t text) {
@@ -145,20 +155,25 @@ private:
         if (!node.coveredBy || IsLayer(node) || IsMeant(*node.coveredBy, control)) return;
         const SeenNode::Cover& cover = *node.coveredBy;
         if (!cover.takesTheCentre && cover.points * 3 < SeenNode::Cover::Points) return;
+        const bool isVisitor = IsVisitor(control) || IsVisitor(cover.node) ||
+                               std::ranges::find(VisitorsInFlight, cover.name) != VisitorsInFlight.end();
         Add(LayoutFault::Kind::CoveredControl,
             fmt::format("{} under {} at {}, {} of {} points{}", Quoted(node), cover.name, Describe(cover.area),
-                        cover.points, SeenNode::Cover::Points, cover.takesTheCentre ? " and the centre" : ""));
+                        cover.points, SeenNode::Cover::Points, cover.takesTheCentre ? " and the centre" : ""),
+            isVisitor);
     }
 
     std::string NameOf(std::size_t node) const {
         return nodes_[node].name.empty() ? "a nameless node" : nodes_[node].name;
     }
 
-    void Add(LayoutFault::Kind kind, std::string what) { faults_.push_back({kind, std::move(what)}); }
+    void Add(LayoutFault::Kind kind, std::string what, bool isExcused = false) {
+        (isExcused ? findings_.excused : findings_.faults).push_back({kind, std::move(what)});
+    }
 
     std::span<const SeenNode> nodes_;
     Rect window_;
-    std::vector<LayoutFault> faults_;
+    LayoutFindings findings_;
 };
 
 }  // namespace
@@ -173,8 +188,8 @@ std::string_view NameOf(LayoutFault::Kind kind) {
     return "";
 }
 
-std::vector<LayoutFault> CheckLayout(std::span<const SeenNode> nodes, PixelSize window) {
-    return Judge(nodes, window).Faults();
+LayoutFindings CheckLayout(std::span<const SeenNode> nodes, PixelSize window) {
+    return Judge(nodes, window).Findings();
 }
 
 }  // namespace lw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "playtest/driver.hpp"
@@ -16,6 +17,16 @@ struct LayoutFault {
 
 std::string_view NameOf(LayoutFault::Kind kind);
 
+struct LayoutFindings {
+    std::vector<LayoutFault> faults;
+    /// What would be faults but for a visitor in flight, as the UFO: it crosses the whole screen and rests a few
+    /// seconds between flights, over or under whatever it meets there.
+    std::vector<LayoutFault> excused;
+};
+
+/// The names of the visitors that are excused while in flight.
+inline constexpr std::array<std::string_view, 1> VisitorsInFlight{"ufo"};
+
 /// Judges one picture by its nodes, back to front as the driver sees them:
 /// - Letters of two texts overlap, unless one lies within the other, or something that stops the finger lies between
 ///   them over the overlap and so hides the one behind.
@@ -27,7 +38,9 @@ std::string_view NameOf(LayoutFault::Kind kind);
 ///   within something larger than the window, as the world or a scroll view's contents, that moves under the bar; nor
 ///   when the node has the control's own name, but for a number, as one of a crowd. A layer that catches taps is not
 ///   judged itself.
-/// A pixel or less is no fault, for areas are rounded to a tenth.
-std::vector<LayoutFault> CheckLayout(std::span<const SeenNode> nodes, PixelSize window);
+/// A pixel or less is no fault, for areas are rounded to a tenth. A fault that a visitor in flight, or a node within
+/// it, has a part in is excused: its letters over or under another text, a control under it, or it under another
+/// node.
+LayoutFindings CheckLayout(std::span<const SeenNode> nodes, PixelSize window);
 
 }  // namespace lw

@@ -1,7 +1,7 @@
 #include <fstream>
 #include <regex>
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "app/command_line.hpp"
 #include "gallery/layout_check.hpp"
@@ -22,7 +22,8 @@ to front, as playtest's tree does.
 
 --check reads every NAME.json under FOLDER and names each picture where texts overlap, a text runs
 out of its box or the window, or a tap meant for a control goes to a node over it. It fails if any
-does.
+does. It excuses, and lists apart, what a visitor in flight has a part in ({}): it crosses the whole
+screen and rests a few seconds between flights over or under whatever is there.
 )";
 
 constexpr PixelSize ShortScreen{562, 1000};
@@ -56,20 +57,26 @@ void Check(const std::filesystem::path& folder) {
     if (pictures.empty()) throw std::runtime_error(fmt::format("no pictures' nodes under {}", folder.string()));
     std::ranges::sort(pictures);
     std::size_t faulty = 0;
+    std::size_t excused = 0;
     for (const std::filesystem::path& picture : pictures) {
         const auto sight = nlohmann::json::parse(std::ifstream(picture));
-        const auto faults = CheckLayout(TreeFromJson(sight), WindowOf(sight));
-        if (!faults.empty()) ++faulty;
+        const LayoutFindings findings = CheckLayout(TreeFromJson(sight), WindowOf(sight));
+        if (!findings.faults.empty()) ++faulty;
+        excused += findings.excused.size();
         const std::string name = std::filesystem::relative(picture, folder).replace_extension(".png").string();
-        for (const LayoutFault& fault : faults) fmt::print("{}: {}: {}\n", name, NameOf(fault.kind), fault.what);
+        for (const LayoutFault& fault : findings.faults)
+            fmt::print("{}: {}: {}\n", name, NameOf(fault.kind), fault.what);
+        for (const LayoutFault& fault : findings.excused)
+            fmt::print("{}: excused, a visitor in flight: {}: {}\n", name, NameOf(fault.kind), fault.what);
     }
     if (faulty > 0) throw std::runtime_error(fmt::format("{} of {} pictures have faults", faulty, pictures.size()));
-    fmt::print("{} pictures are sound\n", pictures.size());
+    fmt::print("{} pictures are sound, with {} findings excused for a visitor in flight\n", pictures.size(), excused);
 }
 
 void Run(std::span<const char* const> words) {
     const CommandLine arguments(words, {.flags = {"--help", "--check"}, .valued = {"--only"}, .maxOperands = 1});
-    if (arguments.Has("--help") || arguments.Operands().empty()) return fmt::print("{}", Usage);
+    if (arguments.Has("--help") || arguments.Operands().empty())
+        return fmt::print(Usage, fmt::join(VisitorsInFlight, ", "));
     if (arguments.Has("--check")) return Check(arguments.Operands().front());
     const std::regex wanted(std::string(arguments.Text("--only").value_or("")));
     for (const LocationType location : {LocationType::Earth, LocationType::Moon}) {

@@ -58,7 +58,8 @@ void ElevatorLayout::HangCabAt(float y) const {
 ElevatorLayout LayOutElevator(FloorLayers& floor, const Services& services) {
     const AssetsProvider& art = services.art;
     const auto sprites = art.ElevatorSprite();
-    auto& wheel = floor.elevator.Add<Image>({.at = {ShaftX, GroundY - 404}}, art.Sprite("elevator/wheel"));
+    auto& wheel =
+        floor.elevator.Add<Image>({.name = "liftWheel", .at = {ShaftX, GroundY - 404}}, art.Sprite("elevator/wheel"));
     Node& root = floor.elevator.Add({.name = "elevator", .at = {ShaftX, 0}, .size = {200, 290}, .pivot = Pivots::Top});
     auto& cable =
         root.Add<Image>({.at = {0, Sag}, .size = {16, 0}, .pivot = Pivots::Bottom}, art.Sprite("elevator/cable"));

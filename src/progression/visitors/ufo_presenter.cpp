@@ -1,15 +1,14 @@
 #include "progression/visitors/ufo_presenter.hpp"
 
+#include <cmath>
+
 #include "core/mining/miner_system.hpp"
 #include "core/player/player_data.hpp"
 #include "core/time/time_text.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/animation/tween.hpp"
 #include "engine/base/random.hpp"
-#include "engine/scene/stage.hpp"
 #include "engine/time/scheduler.hpp"
-#include "floor/camera/drag_camera.hpp"
-#include "screens/navigation/main_scene_layers.hpp"
 #include "screens/navigation/main_screen_navigation_system.hpp"
 #include "shell/services.hpp"
 #include "shell/sound/sounds_manager.hpp"
@@ -29,6 +28,9 @@ constexpr float AppearSeconds = 2;
 constexpr float DisappearSeconds = 0.5F;
 constexpr float FlightSeconds = 2;
 constexpr int MoveInterval = 5;
+/// How far the ends of a flight keep from the sides of the screen, and from its top and bottom, in screen pixels.
+constexpr float SideMargin = 200;
+constexpr float EndMargin = 300;
 /// At this many pixels a second the saucer has its full tilt.
 constexpr float MaxSpeed = 600;
 constexpr float MaxAngle = 18;
@@ -40,14 +42,8 @@ bool IsFirstLineManaged(MinerSystem& mining) {
 }  // namespace
 
 UfoPresenter::UfoPresenter(const Services& services, MainSceneLayers& layers, MainScreenNavigationSystem& hub,
-                           MinerSystem& mining, const DragCamera& camera)
+                           MinerSystem& mining)
     : services_(services), hub_(hub), view_(BuildUfoLayout(layers, services.art)) {
-    const auto follow = [this, &camera, &layers] {
-        const float halfScreen = view_.ufo.GetStage().Size().y / 2;
-        view_.FollowSky(camera.Y() - halfScreen, camera.Limits().GetHome() - halfScreen, layers.HangingBottom());
-    };
-    follow();
-    following_ = services.scheduler.EveryLateFrame([follow](float) { follow(); });
     tap_ = view_.ufo.clicked.Subscribe([this] {
         services_.sounds.PlaySound(SoundEffectKey::buttop_tap);
         ShowUfoPopup();
@@ -90,13 +86,18 @@ void UfoPresenter::Appear() {
     fade_ = FadeTo(view_.ufo, 1, AppearSeconds, Ease::Linear).Play(services_.scheduler);
 }
 
+// From one side of the screen to the other, to any height but near its top and bottom, whatever the camera does.
 void UfoPresenter::FlyAcross() {
-    const Vec2 start = view_.Whereabouts();
-    const Vec2 target{start.x < 0.5F ? 1.0F : 0.0F, services_.random.Value()};
+    const Vec2 screen = view_.ScreenSize();
+    const Vec2 start = view_.Position();
+    // Half the width in whole pixels, as the side that it is on is judged.
+    const float halfWidth = std::floor(std::floor(screen.x) / 2);
+    const Vec2 target{start.x < halfWidth ? screen.x - SideMargin : SideMargin,
+                      services_.random.Range(EndMargin, screen.y - EndMargin)};
     const auto fly = [this, start, target](float progress) {
         const Vec2 next = Lerp(start, target, progress);
-        const float pixels = (next.x - view_.Whereabouts().x) * view_.AirspaceWidth();
-        view_.PlaceAt(next);
+        const float pixels = next.x - view_.Position().x;
+        view_.MoveTo(next);
         if (const float seconds = services_.scheduler.DeltaTime(); seconds > 0)
             view_.ufo.rotation = std::clamp(pixels / seconds / MaxSpeed, -1.0F, 1.0F) * MaxAngle;
     };

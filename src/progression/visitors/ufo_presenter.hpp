@@ -8,19 +8,18 @@
 
 namespace lw {
 
-class DragCamera;
 class MainScreenNavigationSystem;
 class MinerSystem;
 struct Services;
 
-/// The saucer that now and then roams the sky for a minute, with a secret bonus aboard. It keeps to the sky over the
-/// floor, so that it never hides the floor's buttons and figures; down among the lines its badge stands for it.
+/// The saucer that now and then roams the screen for a minute, with a secret bonus aboard. It flies over whatever the
+/// camera shows, and rests a few seconds between flights wherever it came to; only the saucer itself takes a tap.
 class UfoPresenter : Pinned {
 public:
     static constexpr int ShowSeconds = 60;
 
     UfoPresenter(const Services& services, MainSceneLayers& layers, MainScreenNavigationSystem& hub,
-                 MinerSystem& mining, const DragCamera& camera);
+                 MinerSystem& mining);
 
     const Property<BadgeState>& State() const { return state_; }
     /// The share of the visit that is left; 0 between visits.
@@ -45,7 +44,6 @@ private:
     Subscription fade_;
     Subscription flight_;
     Subscription tap_;
-    Subscription following_;
 };
 
 /// Stands for the saucer among the badges, and counts its visit down.

@@ -2,7 +2,8 @@
 
 #include "engine/animation/animator.hpp"
 #include "engine/animation/rig.hpp"
-#include "floor/floor_geometry.hpp"
+#include "engine/scene/stage.hpp"
+#include "progression/quests/quest_panel_layout.hpp"
 #include "screens/navigation/main_scene_layers.hpp"
 #include "shell/assets/assets_provider.hpp"
 #include "shell/widgets/moving_pictures.hpp"
@@ -11,17 +12,24 @@
 namespace lw {
 namespace {
 
-/// How far the saucer's middle keeps from the sides of the screen: far enough that at either end of its flight the
-/// whole saucer stands clear of the badges down the edges.
-constexpr float AirspaceMargin = 300;
-/// How far the saucer reaches above its place, and its beam and caption below, at full size. Where the sky is
-/// lower than that, the saucer shrinks to fit it, down to the smallest scale.
-constexpr float UfoAbove = 90;
-constexpr float UfoBelow = 210;
-constexpr float Clearance = 6;
-constexpr float SmallestScale = 0.6F;
-/// The world height of the tops of the shop's sign and the lift's.
-constexpr float RoofsY = FloorGeometry::GroundY - 385;
+/// Between the quest panel and the UFO's badge, when that stands beside the column of badges, and its size there:
+/// small enough to keep above the lift's manager on the shortest screen.
+constexpr float BadgeAsideGap = 6;
+constexpr float BadgeAsideScale = 0.7F;
+/// Where the saucer first comes into sight: over the rocket, in the sky of the floor's home.
+constexpr Vec2 FirstPlace{590, 520};
+
+/// The whole screen, in its pixels, though its parent lies lower while a strip under the wallet pushes it down.
+class ScreenSpace final : public Node {
+public:
+    using Node::Node;
+
+    void Arrange() override {
+        const Rect outer = Parent()->CanvasBounds();
+        position = {-outer.x, -outer.y};
+        size = GetStage().Size();
+    }
+};
 
 void AddAdSign(Node& ufo) {
     Node& sign = ufo.Add({.at = {0, 118}});
@@ -32,40 +40,27 @@ void AddAdSign(Node& ufo) {
 
 }  // namespace
 
-Vec2 UfoLayout::Whereabouts() const {
-    return ufo.anchor->min;
+Vec2 UfoLayout::Position() const {
+    return ufo.position;
 }
 
-void UfoLayout::PlaceAt(Vec2 fraction) const {
-    ufo.anchor = Anchor{fraction};
+void UfoLayout::MoveTo(Vec2 point) const {
+    ufo.position = point;
 }
 
-float UfoLayout::AirspaceWidth() const {
-    return ufo.Parent()->Bounds().width;
-}
-
-void UfoLayout::FollowSky(float top, float homeTop, float hangingBottom) const {
-    const float skyTop = homeTop + hangingBottom;
-    const float scale = std::clamp((RoofsY - skyTop - 2 * Clearance) / (UfoAbove + UfoBelow), SmallestScale, 1.0F);
-    ufo.SetScale(scale);
-    const float highest = skyTop + UfoAbove * scale + Clearance;
-    const float lowest = RoofsY - UfoBelow * scale - Clearance;
-    // The hud's top lies lower while a strip under the wallet pushes it down.
-    airspace.position.y = highest - top - airspace.Parent()->CanvasBounds().y;
-    airspace.size.y = std::max(0.0F, lowest - highest);
+Vec2 UfoLayout::ScreenSize() const {
+    return ufo.GetStage().Size();
 }
 
 UfoLayout BuildUfoLayout(MainSceneLayers& layers, const AssetsProvider& art) {
-    // Behind the badges and the band under the wallet, as the sky is.
-    Node& airspace =
-        layers.hud.Add({.size = {-2 * AirspaceMargin, 0}, .anchor = Anchors::TopEdge, .pivot = Pivots::Top});
-    airspace.SendToBack();
-    // The saucer takes the tap; its beam and caption below leave the sky under them to the minions.
-    auto& ufo = airspace.Add<Button>({.name = "ufo",
-                                      .size = {250, 160},
-                                      .anchor = Anchor{{0.54F, 0.14F}},
-                                      .pivot = {0.5F, 0.5625F},
-                                      .visible = false});
+    // Behind the badges and the panels, which keep their taps where it passes them, but over the band under the
+    // wallet, which is only their backing and would hide it.
+    Node& screen = layers.hud.Add<ScreenSpace>({.anchor = Anchors::TopLeft, .pivot = Pivots::TopLeft});
+    screen.SendToBack();
+    layers.dockBand.SendToBack();
+    // The saucer takes the tap; its beam and caption below leave what lies under them to the player.
+    auto& ufo = screen.Add<Button>(
+        {.name = "ufo", .at = FirstPlace, .size = {250, 160}, .pivot = {0.5F, 0.5625F}, .visible = false});
     ufo.alpha = 0;
     // The halo lifts the saucer off the busy floor.
     for (float size : {520.0F, 400.0F})
@@ -74,11 +69,14 @@ UfoLayout BuildUfoLayout(MainSceneLayers& layers, const AssetsProvider& art) {
     auto& rays = ufo.Add<Image>({.name = "rays", .at = {0, 46}, .scale = 1.15F}, "creatures/ufo/beam");
     ufo.Add<Rig>({.name = "ufoIcon"}, art.Rig("creatures/ufo"), "idle").SetSkin("no_beam");
     AddAdSign(ufo);
-    return {airspace, ufo, rays};
+    return {ufo, rays};
 }
 
 RoundBadge& BuildUfoBadgeLayout(MainSceneLayers& layers, const AssetsProvider& art) {
     auto& badge = layers.rightBadges.Add<RoundBadge>({.name = "ufoBadge", .visible = false}, Tone::Purple, "");
+    // Where the column would reach down to the lift's wheel, the badge stands beside it, under the quest panel and
+    // above the lift's manager.
+    layers.rightBadges.StandAside(badge, QuestPanelBottom + BadgeAsideGap, BadgeAsideScale);
     badge.medal.icon.Add<Rig>({.at = {0, 4}, .scale = 0.42F}, art.Rig("creatures/ufo"), "idle").SetSkin("no_beam");
     badge.SetAlert(true);
     return badge;

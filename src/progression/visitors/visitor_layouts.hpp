@@ -11,16 +11,11 @@ class Node;
 class RoundBadge;
 
 struct UfoLayout {
-    /// Where the saucer is, in fractions of its airspace.
-    Vec2 Whereabouts() const;
-    void PlaceAt(Vec2 fraction) const;
-    float AirspaceWidth() const;
-    /// Keeps the airspace in the sky between the panels under the wallet and the roofs, as the camera sees it at home,
-    /// and moves it with the floor as the camera leaves home. `top` and `homeTop` are the world heights of the
-    /// screen's top edge now and at home, and `hangingBottom` the canvas height of the panels' lower edge.
-    void FollowSky(float top, float homeTop, float hangingBottom) const;
+    /// Where the saucer's middle is, in screen pixels, wherever the camera or a strip under the wallet puts the rest.
+    Vec2 Position() const;
+    void MoveTo(Vec2 point) const;
+    Vec2 ScreenSize() const;
 
-    Node& airspace;
     /// All that flies, fades and takes the tap.
     Button& ufo;
     Node& rays;

@@ -11,9 +11,10 @@ Node& AddLayer(Node& parent) {
     return parent.Add({.anchor = Anchors::Fill});
 }
 
-/// The sky above the shop's roof and above the lift's, with the camera at home.
+/// The shares of the screen's height under which the columns stand in the sky above the shop's roof and above the
+/// lift's wheel, with the camera at home.
 constexpr float LeftShare = 0.22F;
-constexpr float RightShare = 0.24F;
+constexpr float RightShare = 0.18F;
 constexpr float SmallestScale = 0.55F;
 
 /// From the screen's side to a column's middle, and from the screen's top to its first badge.
@@ -70,11 +71,26 @@ Image& AddDockBand(Node& hud, const MainSceneLayers& layers, const std::vector<c
 BadgeColumn::BadgeColumn(Stage& stage, float share, bool isOnLeft, const std::vector<const Node*>& ceilings)
     : Column(stage, 8), share_(share), side_(isOnLeft ? 1.0F : -1.0F), ceilings_(ceilings) {}
 
+void BadgeColumn::StandAside(const Node& badge, float top, float scale) {
+    aside_ = &badge;
+    asideTop_ = top;
+    asideScale_ = scale;
+}
+
 void BadgeColumn::Arrange() {
     for (const auto& child : Children()) child->SetScale(1);
     Column::Arrange();
     // A strip under the wallet pushes the hud down, and leaves less sky.
     const float room = GetStage().Size().y * share_ - Parent()->CanvasBounds().y;
+    Node* aside = nullptr;
+    for (const auto& child : Children())
+        if (child.get() == aside_ && child->visible && size.y > room) aside = child.get();
+    if (aside) {
+        // The rest of the column stands as though it were not there.
+        aside->visible = false;
+        Column::Arrange();
+        aside->visible = true;
+    }
     const float upright = std::max(SmallestScale, room / std::max(room, size.y));
     const float top = DockedTop() - CanvasPosition().y;
     float along = RowInset - ColumnInset;
@@ -85,9 +101,19 @@ void BadgeColumn::Arrange() {
             Vec2{side_ * (along + natural.width * DockedScale / 2), top + natural.height * DockedScale / 2} -
             natural.Center() * DockedScale;
         along += natural.width * DockedScale + RowGap;
-        child->position = Lerp(child->position * upright, docked, docking);
-        child->SetScale(Lerp(upright, DockedScale, docking));
+        const bool isAside = child.get() == aside;
+        const Vec2 standing = isAside ? AsidePlace(*child, upright) : child->position * upright;
+        child->position = Lerp(standing, docked, docking);
+        child->SetScale(Lerp(isAside ? asideScale_ : upright, DockedScale, docking));
     }
+}
+
+Vec2 BadgeColumn::AsidePlace(const Node& badge, float upright) const {
+    const Rect natural = badge.Bounds();
+    const float top = Parent()->CanvasBounds().y + asideTop_ - CanvasPosition().y;
+    const Vec2 middle{side_ * (size.x * upright / 2 + gap + natural.width * asideScale_ / 2),
+                      top + natural.height * asideScale_ / 2};
+    return middle - natural.Center() * asideScale_;
 }
 
 float BadgeColumn::DockedWidth() const {
@@ -138,13 +164,6 @@ void MainSceneLayers::ReserveBelowTopBar(float height) {
         layer->position.y = height / 2;
         layer->size.y = -height;
     }
-}
-
-float MainSceneLayers::HangingBottom() const {
-    float bottom = hud.CanvasBounds().y + Theme::TopBarHeight;
-    for (const Node* panel : ceilings_)
-        if (IsHanging(panel)) bottom = std::max(bottom, panel->CanvasBounds().Bottom());
-    return bottom;
 }
 
 void MainSceneLayers::SetDocking(float docking) {

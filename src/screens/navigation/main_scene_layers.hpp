@@ -17,6 +17,11 @@ public:
 
     void Arrange() override;
 
+    /// While the column lacks the room for this badge too, it stands beside the column instead, on the side towards
+    /// the middle of the screen, at that scale and with its top this far below the top of the hud. It docks with the
+    /// rest.
+    void StandAside(const Node& badge, float top, float scale);
+
     /// The canvas heights that the docked row spans.
     float DockedTop() const;
     float DockedBottom() const;
@@ -29,8 +34,14 @@ public:
 private:
     float DockedWidth() const;
 
+    /// Where the badge that stands aside stands, in the column's own space, when the column stands at that scale.
+    Vec2 AsidePlace(const Node& badge, float upright) const;
+
     float share_;
     float side_;
+    const Node* aside_ = nullptr;
+    float asideTop_ = 0;
+    float asideScale_ = 1;
     const std::vector<const Node*>& ceilings_;
 };
 
@@ -48,8 +59,6 @@ public:
     /// A panel of `hud` that hangs under the wallet. Docked badges keep below it while it is shown, and the band
     /// reaches under it.
     void DockUnder(const Node& panel) { ceilings_.push_back(&panel); }
-    /// The lowest canvas height of the wallet and of those panels that are shown.
-    float HangingBottom() const;
 
 private:
     ScopedNode root_;

@@ -6,6 +6,7 @@
 
 #include "core/money/money_text.hpp"
 #include "core/player/location_switcher.hpp"
+#include "engine/scene/stage.hpp"
 #include "engine/time/scheduler.hpp"
 #include "play/shop_scenario.hpp"
 #include "progression/visitors/ufo_reward_popup.hpp"
@@ -128,13 +129,7 @@ TEST_F(Visitors, TheUfoRoamsForAMinuteWithItsBadgeAndComesBackLater) {
     Shot("ufo");
     EXPECT_EQ(TextOf("ufoBadge/timerText"), "60s");
 
-    // It flies for two seconds in every five, from one side to the other, and stops clear of the badges down the
-    // edges, which end 81 px in.
-    Wait(2.5);
-    for (const float x : {150.0F, 412.0F, 150.0F}) {
-        Wait(5);
-        EXPECT_NEAR(Seen("ufo").area.Center().x, x, 2);
-    }
+    Wait(17.5);
     EXPECT_EQ(TextOf("ufoBadge/timerText"), "43s");
     Wait(3.2);
     Shot("ufo-flying");
@@ -324,6 +319,57 @@ TEST_F(Visitors, TheMinionsEggOpensForAnAdSurvivesAQuitAndIsDroppedWithoutASlot)
     ExpectOneEggOpenedAtOnce("adsButton", 3);
     EXPECT_EQ(EggsInSlots(), std::vector(3, RarityType::Common));
 }
+
+/// In a window of the given size.
+class UfoFlights : public Visitors, public testing::WithParamInterface<PixelSize> {
+protected:
+    UfoFlights() : Visitors({.size = GetParam()}) {}
+
+    /// The saucer's middle, in the pixels of the screen that the window shows.
+    Vec2 Saucer() { return NodeNamed("ufo").CanvasPosition(); }
+    float CameraY() { return Main().project.stage.CameraCenter().y; }
+};
+
+TEST_P(UfoFlights, EndAtEitherSideAndAnyHeightOfTheScreenHoweverTheFloorIsDragged) {
+    const auto [width, height] = GetParam();
+    // The screen is as wide as the phone that the art is drawn for, whatever the window's size.
+    const float pixel = static_cast<float>(width) / Stage::Width;
+    const Vec2 screen{Stage::Width, static_cast<float>(height) / pixel};
+    const Vec2 middle{static_cast<float>(width) / 2, static_cast<float>(height) / 2};
+    StartAs({.lines = 12});
+    SecondsUntil("ufo", true, 40);
+
+    // Two seconds to come into sight, five to the first flight, and two of flight.
+    Wait(9.5);
+    std::vector<float> heights;
+    for (int flight = 0; flight < 11; ++flight) {
+        const Vec2 rest = Saucer();
+        EXPECT_NEAR(rest.x, flight % 2 ? screen.x - 200 : 200, 0.5) << "flight " << flight;
+        EXPECT_GE(rest.y, 300) << "flight " << flight;
+        EXPECT_LE(rest.y, screen.y - 300) << "flight " << flight;
+        heights.push_back(rest.y);
+        // Its size is the same on every screen, however little sky the floor leaves.
+        EXPECT_NEAR(Seen("ufo").area.width / pixel, 250, 1);
+
+        // Down the floor or back up it, and the saucer stays where it is on the screen.
+        const double measured = Now();
+        const float camera = CameraY();
+        const Vec2 stroke{0, middle.y * (flight % 3 == 2 ? 0.25F : -0.6F)};
+        driver.Drag(middle - stroke / 2, middle + stroke / 2);
+        EXPECT_GT(std::abs(CameraY() - camera), 100) << "flight " << flight;
+        EXPECT_NEAR(Saucer().x, rest.x, 0.01) << "flight " << flight;
+        EXPECT_NEAR(Saucer().y, rest.y, 0.01) << "flight " << flight;
+        Wait(5 - (Now() - measured));
+    }
+    const auto [lowest, highest] = std::ranges::minmax(heights);
+    EXPECT_GT(highest - lowest, (screen.y - 600) / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreeWindows, UfoFlights,
+                         testing::Values(PixelSize{562, 1000}, PixelSize{562, 1311}, PixelSize{375, 812}),
+                         [](const auto& window) {
+                             return fmt::format("{}x{}", window.param.width, window.param.height);
+                         });
 
 class VisitorsOnAShortScreen : public Visitors {
 protected:

@@ -31,7 +31,7 @@ protected:
     Stage& GetStage() { return driver.Game().Project().stage; }
     float Top() { return GetStage().CameraCenter().y - GetStage().Size().y / 2; }
 
-    /// Every badge of both sides is up, and the UFO with them.
+    /// Every badge of both sides is up, the UFO's among them.
     void StartWithEveryBadge() {
         StartAs({.lines = 30, .cash = 1e9, .adjust = [this](GameState& state) {
                      state.TryIncrementToolInfo(3600, driver.clock.UtcNow());
@@ -64,7 +64,8 @@ protected:
         return {0, top, screen.x, screen.y - Theme::BottomBarHeight - top};
     }
 
-    /// Each badge, or the UFO, that lies over a floor control or a figure that the player can see, with that thing.
+    /// Each badge that lies over a floor control or a figure that the player can see, with that thing. The UFO itself
+    /// flies over the whole screen, and is not one of them.
     std::vector<std::string> Covered() {
         struct Patch {
             std::string name;
@@ -79,15 +80,22 @@ protected:
             const Rect area = sight.toCanvas(sight.bounds).Intersection(sight.clip);
             if (area.width <= 0 || area.height <= 0) return true;
             const MainSceneLayers& layers = Main().layers;
-            if (node.Parent() == &layers.leftBadges || node.Parent() == &layers.rightBadges || node.name == "ufo") {
+            if (node.Parent() == &layers.leftBadges || node.Parent() == &layers.rightBadges) {
                 covers.push_back({node.name, area});
-                badgesSeen += node.name == "ufo" ? 0 : 1;
+                ++badgesSeen;
                 return false;
             }
             // A tap anywhere over the rocket site calls out a minion: that is the sky, not a control in it.
             const bool isControl = node.HandlesTaps() && node.IsInteractable() && node.name != "minionSpawner";
-            if (IsWithin(node, Main().floor.world) && (isControl || !node.Text().empty()))
-                needed.push_back({node.name + " \"" + node.Text() + "\"", area.Intersection(floor)});
+            // The lift's wheel turns as the cab moves, and shows that the lift is at work. It is round, whatever its
+            // turn does to the box around it.
+            const bool isWheel = node.name == "liftWheel";
+            const Rect patch =
+                isWheel ? Rect{area.Center().x - sight.bounds.width / 2, area.Center().y - sight.bounds.height / 2,
+                               sight.bounds.width, sight.bounds.height}
+                        : area;
+            if (IsWithin(node, Main().floor.world) && (isControl || isWheel || !node.Text().empty()))
+                needed.push_back({node.name + " \"" + node.Text() + "\"", patch.Intersection(floor)});
             return true;
         });
         std::vector<std::string> found;
