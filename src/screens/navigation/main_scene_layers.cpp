@@ -166,6 +166,13 @@ void MainSceneLayers::ReserveBelowTopBar(float height) {
     }
 }
 
+float MainSceneLayers::HangingBottom() const {
+    float bottom = hud.CanvasBounds().y + Theme::TopBarHeight;
+    for (const Node* panel : ceilings_)
+        if (IsHanging(panel)) bottom = std::max(bottom, panel->CanvasBounds().Bottom());
+    return bottom;
+}
+
 void MainSceneLayers::SetDocking(float docking) {
     leftBadges.docking = rightBadges.docking = Clamp01(docking);
     dockBand.visible = docking > 0;

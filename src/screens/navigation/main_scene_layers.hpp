@@ -59,6 +59,8 @@ public:
     /// A panel of `hud` that hangs under the wallet. Docked badges keep below it while it is shown, and the band
     /// reaches under it.
     void DockUnder(const Node& panel) { ceilings_.push_back(&panel); }
+    /// The lowest canvas height of the wallet and of those panels that are shown.
+    float HangingBottom() const;
 
 private:
     ScopedNode root_;
