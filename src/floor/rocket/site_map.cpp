@@ -35,6 +35,13 @@ constexpr float LawnY = ToWorld(RocketSite::LawnStairs).y;
 constexpr float LawnEnd = 60;
 /// Nearer than this counts as on a way.
 constexpr float Touching = 1;
+/// How much of the lawn in front of its path, and of a floor, minions take up, in world pixels.
+constexpr float LawnDepth = 36;
+constexpr float FloorDepth = 8;
+/// How far from the foot of the stairs the lawn is as deep as it is elsewhere.
+constexpr float LawnNarrowing = 90;
+/// From the middle of the shaft: half the lift's tower and half a minion.
+constexpr float LiftReach = 120 + 24;
 /// Between the middles of two minions that stand side by side: a little less than one is wide.
 constexpr float Elbowroom = 42;
 
@@ -113,6 +120,16 @@ Vec2 SiteMap::Foothold(Vec2 goal, std::span<const Vec2> taken) const {
         return roomyA ? std::abs(a - goal.x) < std::abs(b - goal.x) : room(a) > room(b);
     };
     return {*std::ranges::min_element(places, better), spot.y};
+}
+
+bool SiteMap::IsBehindTheLift(Vec2 point) {
+    return point.y < FloorGeometry::GroundY && std::abs(point.x - FloorGeometry::ShaftX) < LiftReach;
+}
+
+float SiteMap::RoomInFront(Vec2 point) {
+    if (std::abs(point.y - LawnY) >= Touching) return FloorDepth;
+    const float fromStairs = std::abs(point.x - OnFloor(-1, Floors[0].stairsFoot).x);
+    return LawnDepth * std::min(fromStairs / LawnNarrowing, 1.0F);
 }
 
 bool SiteMap::IsAbovePad(Vec2 point) {

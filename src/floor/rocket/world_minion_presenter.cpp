@@ -21,11 +21,9 @@ constexpr float StartleRadius = 200;
 constexpr float FleeDistance = 300;
 /// From the middle of the screen: past its edges.
 constexpr float ExitDistance = 600;
-/// How much nearer than its walking line a minion may be drawn, in world pixels.
-constexpr float MostNearer = 8;
 
 /// By skin index, from 1: a march, hops and a run. The spread also pulls a batch of minions apart.
-constexpr std::array<float, 3> WalkSpeeds{105, 135, 170};
+constexpr std::array<float, 3> WalkSpeeds{150, 190, 240};
 constexpr float FleeSpeed = 380;
 constexpr float WalkAcceleration = 200;
 constexpr float FleeAcceleration = 500;
@@ -49,7 +47,7 @@ WorldMinionPresenter::WorldMinionPresenter(const Services& services, const Rocke
 
 void WorldMinionPresenter::OnSpawned() {
     skinIndex_ = services_.random.Range(1, 4);
-    nearer_ = services_.random.Range(0.0F, MostNearer);
+    nearer_ = services_.random.Value();
     figure_.visible = true;
 }
 
@@ -64,7 +62,7 @@ void WorldMinionPresenter::OnDespawned() {
 
 void WorldMinionPresenter::SetPosition(Vec2 position) {
     agent_.position = position;
-    figure_.position = DrawnPosition();
+    Place();
 }
 
 void WorldMinionPresenter::StartWorkingCycle(Vec2 destination) {
@@ -76,14 +74,19 @@ void WorldMinionPresenter::StartWorkingCycle(Vec2 destination) {
 void WorldMinionPresenter::Update(float seconds) {
     if (activity_ == Activity::Working) return;
     agent_.Update(seconds);
+    Place();
+}
+
+void WorldMinionPresenter::Place() {
     figure_.position = DrawnPosition();
     figure_.SetMirrored(agent_.Direction().x <= 0);
+    figure_.interactable = !SiteMap::IsBehindTheLift(agent_.position);
     Node& layer = SiteMap::IsAbovePad(agent_.position) ? site_.minionsBehind : site_.minionsInFront;
     if (figure_.Parent() != &layer) figure_.MoveTo(layer);
 }
 
 Vec2 WorldMinionPresenter::DrawnPosition() const {
-    return agent_.position + Vec2{0, nearer_};
+    return agent_.position + Vec2{0, nearer_ * SiteMap::RoomInFront(agent_.position)};
 }
 
 void WorldMinionPresenter::BringToFront() {

@@ -39,12 +39,13 @@ public:
     Vec2 InitialDestination() const { return initialDestination_; }
     /// The point that it was last sent to, which may lie where no one can stand.
     Vec2 Destination() const { return destination_; }
-    /// Where it is drawn, a little nearer than where it stands, so that neighbours stand in rows.
+    /// Where it is drawn: a little nearer than where it stands, so that those who pass or stand together stand in rows.
     Vec2 DrawnPosition() const;
     /// Draws it over the other minions of its layer.
     void BringToFront();
 
 private:
+    void Place();
     void Begin(Activity activity);
     void SendTo(Vec2 destination, std::function<void(bool)> onArrival, bool toStand = false);
     std::vector<Vec2> TakenPlaces() const;
@@ -66,6 +67,7 @@ private:
     Vec2 destination_;
     /// Where it works, or is on its way to work.
     std::optional<Vec2> place_;
+    /// Its share of the room in front of where it stands.
     float nearer_ = 0;
     Subscription work_;
     Subscription tapped_;
