@@ -78,7 +78,8 @@ Vec2 SiteMap::Foothold(Vec2 goal, std::span<const Vec2> taken) const {
     const WalkMap::Way* under = nullptr;
     float underY = 0;
     for (const WalkMap::Way& way : list_) {
-        const auto [left, right] = std::minmax(way.from.x, way.to.x);
+        const float left = std::min(way.from.x, way.to.x);
+        const float right = std::max(way.from.x, way.to.x);
         if (goal.x < left || goal.x > right) continue;
         const float y = right > left
                             ? way.from.y + (way.to.y - way.from.y) * (goal.x - way.from.x) / (way.to.x - way.from.x)
@@ -90,36 +91,39 @@ Vec2 SiteMap::Foothold(Vec2 goal, std::span<const Vec2> taken) const {
     }
     // Beneath nothing, the map finds the nearest way itself.
     if (!under) return goal;
-    const Vec2 spot{goal.x, underY};
     // On the stairs no one stops for long.
-    if (under->from.y != under->to.y) return spot;
+    if (under->from.y != under->to.y) return {goal.x, underY};
+    return {Beside(goal.x, *under, taken), underY};
+}
 
+float SiteMap::Beside(float x, const WalkMap::Way& floor, std::span<const Vec2> taken) {
     std::vector<float> others;
     for (const Vec2 other : taken) {
-        if (std::abs(other.y - spot.y) < Touching) others.push_back(other.x);
+        if (std::abs(other.y - floor.from.y) < Touching) others.push_back(other.x);
     }
-    const auto room = [&](float x) {
+    const auto room = [&](float at) {
         float nearest = std::numeric_limits<float>::infinity();
-        for (const float other : others) nearest = std::min(nearest, std::abs(other - x));
+        for (const float other : others) nearest = std::min(nearest, std::abs(other - at));
         return nearest;
     };
-    if (room(spot.x) >= Elbowroom - Touching) return spot;
+    const auto roomy = [&](float at) { return room(at) >= Elbowroom - Touching; };
+    if (roomy(x)) return x;
 
     // The nearest place with room enough, or on a full floor the one with the most room.
-    const auto [left, right] = std::minmax(under->from.x, under->to.x);
+    const float left = std::min(floor.from.x, floor.to.x);
+    const float right = std::max(floor.from.x, floor.to.x);
     std::vector<float> places{left, right};
     for (const float other : others) {
         places.insert(places.end(), {other - Elbowroom, other + Elbowroom});
         for (const float next : others) places.push_back((other + next) / 2);
     }
-    std::erase_if(places, [&](float x) { return x < left || x > right; });
+    std::erase_if(places, [&](float at) { return at < left || at > right; });
     const auto better = [&](float a, float b) {
-        const bool roomyA = room(a) >= Elbowroom - Touching;
-        const bool roomyB = room(b) >= Elbowroom - Touching;
-        if (roomyA != roomyB) return roomyA;
-        return roomyA ? std::abs(a - goal.x) < std::abs(b - goal.x) : room(a) > room(b);
+        if (roomy(a) != roomy(b)) return roomy(a);
+        return roomy(a) ? std::abs(a - x) < std::abs(b - x) : room(a) > room(b);
     };
-    return {*std::ranges::min_element(places, better), spot.y};
+    const auto best = std::ranges::min_element(places, better);
+    return best == places.end() ? x : *best;
 }
 
 bool SiteMap::IsBehindTheLift(Vec2 point) {

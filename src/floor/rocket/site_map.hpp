@@ -36,6 +36,9 @@ public:
     static float RoomInFront(Vec2 point);
 
 private:
+    /// The place on that floor nearest to `x` that leaves room beside everyone who stands there.
+    static float Beside(float x, const WalkMap::Way& floor, std::span<const Vec2> taken);
+
     std::vector<WalkMap::Way> list_;
     WalkMap ways_;
 };

@@ -84,7 +84,7 @@ TEST_P(SixUnloads, SendThirtyToTheLinesOfTheStairsThatStand) {
 
     std::set<long> used;
     for (const auto* minion : Minions()) {
-        const auto line = std::ranges::find(lines, minion->InitialDestination());
+        const auto* const line = std::ranges::find(lines, minion->InitialDestination());
         ASSERT_NE(line, lines.end());
         used.insert(line - lines.begin());
     }
