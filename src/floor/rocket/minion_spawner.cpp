@@ -74,7 +74,23 @@ void MinionSpawner::DrawNearerInFront() const {
     for (WorldMinionPresenter* minion : nearest) minion->BringToFront();
 }
 
+WorldMinionPresenter* MinionSpawner::FrontmostUnder(Vec2 canvasPoint) const {
+    WorldMinionPresenter* frontmost = nullptr;
+    const auto nearness = [](const WorldMinionPresenter* minion) {
+        return std::pair{minion->IsInFrontOfTheRocket(), minion->DrawnPosition().y};
+    };
+    for (WorldMinionPresenter* minion : Minions()) {
+        if (minion->IsUnder(canvasPoint) && (!frontmost || nearness(minion) >= nearness(frontmost))) frontmost = minion;
+    }
+    return frontmost;
+}
+
 void MinionSpawner::OnTap(Vec2 canvasPoint) {
+    // The figures take no taps of their own, so that what hides one takes the tap meant for it.
+    if (WorldMinionPresenter* minion = FrontmostUnder(canvasPoint)) {
+        minion->OnTapped();
+        return;
+    }
     const Vec2 tap = site_.minionsInFront.ToCanvas().Inverse()(canvasPoint);
     bool fled = false;
     for (WorldMinionPresenter* minion : Minions()) fled |= minion->Flee(tap);

@@ -26,6 +26,7 @@ private:
     void SpawnMinion();
     /// Among minions on one layer, the one lower on the screen is nearer.
     void DrawNearerInFront() const;
+    WorldMinionPresenter* FrontmostUnder(Vec2 canvasPoint) const;
     void OnTap(Vec2 canvasPoint);
     int ReceivedUraniumByClickingOnAMinion();
     void GrantUranium(int amount, Vec2 canvasPoint);

@@ -40,8 +40,6 @@ constexpr float LawnDepth = 36;
 constexpr float FloorDepth = 8;
 /// How far from the foot of the stairs the lawn is as deep as it is elsewhere.
 constexpr float LawnNarrowing = 90;
-/// From the middle of the shaft: half the lift's tower and half a minion.
-constexpr float LiftReach = 120 + 24;
 /// Between the middles of two minions that stand side by side: a little less than one is wide.
 constexpr float Elbowroom = 42;
 
@@ -124,10 +122,6 @@ float SiteMap::Beside(float x, const WalkMap::Way& floor, std::span<const Vec2> 
     };
     const auto best = std::ranges::min_element(places, better);
     return best == places.end() ? x : *best;
-}
-
-bool SiteMap::IsBehindTheLift(Vec2 point) {
-    return point.y < FloorGeometry::GroundY && std::abs(point.x - FloorGeometry::ShaftX) < LiftReach;
 }
 
 float SiteMap::RoomInFront(Vec2 point) {

@@ -29,8 +29,6 @@ public:
     /// free place beside, unless that floor is full.
     Vec2 Foothold(Vec2 goal, std::span<const Vec2> taken = {}) const;
     static bool IsAbovePad(Vec2 point);
-    /// Whether a minion there stands even partly behind the tower of the lift, where no one sees or taps it.
-    static bool IsBehindTheLift(Vec2 point);
     /// How much nearer than that point a minion may be drawn as though it stood there: a stretch of the lawn, which
     /// narrows to its path at the foot of the stairs, and a hand's breadth of a floor.
     static float RoomInFront(Vec2 point);

@@ -38,12 +38,7 @@ WorldMinionPresenter::WorldMinionPresenter(const Services& services, const Rocke
       pool_(pool),
       figure_(site.minionsInFront.Add<MinionSkins>(
           {.name = "worldMinion", .size = {90, 120}, .pivot = Pivots::Bottom, .scale = FigureScale, .visible = false},
-          services)) {
-    tapped_ = figure_.Events().tapped.Subscribe([this] {
-        services_.sounds.PlayMinionSound(true);
-        figure_.GetAnimator().Play("startle");
-    });
-}
+          services)) {}
 
 void WorldMinionPresenter::OnSpawned() {
     skinIndex_ = services_.random.Range(1, 4);
@@ -80,7 +75,6 @@ void WorldMinionPresenter::Update(float seconds) {
 void WorldMinionPresenter::Place() {
     figure_.position = DrawnPosition();
     figure_.SetMirrored(agent_.Direction().x <= 0);
-    figure_.interactable = !SiteMap::IsBehindTheLift(agent_.position);
     Node& layer = SiteMap::IsAbovePad(agent_.position) ? site_.minionsBehind : site_.minionsInFront;
     if (figure_.Parent() != &layer) figure_.MoveTo(layer);
 }
@@ -91,6 +85,19 @@ Vec2 WorldMinionPresenter::DrawnPosition() const {
 
 void WorldMinionPresenter::BringToFront() {
     figure_.BringToFront();
+}
+
+bool WorldMinionPresenter::IsUnder(Vec2 canvasPoint) const {
+    return activity_ != Activity::Pooled && figure_.CanvasBounds().Contains(canvasPoint);
+}
+
+bool WorldMinionPresenter::IsInFrontOfTheRocket() const {
+    return figure_.Parent() == &site_.minionsInFront;
+}
+
+void WorldMinionPresenter::OnTapped() {
+    services_.sounds.PlayMinionSound(true);
+    figure_.GetAnimator().Play("startle");
 }
 
 bool WorldMinionPresenter::Flee(Vec2 tap) {

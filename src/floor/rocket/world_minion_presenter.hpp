@@ -43,6 +43,11 @@ public:
     Vec2 DrawnPosition() const;
     /// Draws it over the other minions of its layer.
     void BringToFront();
+    /// Whether its figure is under that point of the canvas.
+    bool IsUnder(Vec2 canvasPoint) const;
+    bool IsInFrontOfTheRocket() const;
+    /// A tap on the figure itself only makes it squeak.
+    void OnTapped();
 
 private:
     void Place();
@@ -70,7 +75,6 @@ private:
     /// Its share of the room in front of where it stands.
     float nearer_ = 0;
     Subscription work_;
-    Subscription tapped_;
 };
 
 }  // namespace lw

@@ -1,6 +1,7 @@
 #include <map>
 #include <set>
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "app/project_context_installer.hpp"
@@ -181,6 +182,11 @@ TEST_F(WorldMinions, ANearTapCostsAJobAndTheNextUseOfTheViewStartsClean) {
     StartWith(0, 1);
     const WorldMinionPresenter& minion = *Minions().at(0);
     WaitUntil("work", [&] { return minion.CurrentActivity() == Activity::Working; });
+    site->Tap(minion.Position() - Vec2{0, 30});
+    EXPECT_EQ(minion.CurrentActivity(), Activity::Working) << "a tap on the minion itself only makes it squeak";
+    int squeaks = 0;
+    for (int sound = 1; sound <= 6; ++sound) squeaks += TimesHeard(fmt::format("minion_{}", sound));
+    EXPECT_EQ(squeaks, 1);
     site->Tap(minion.Position() - Vec2{0, 201});
     EXPECT_EQ(minion.CurrentActivity(), Activity::Working);
     site->Tap(minion.Position() - Vec2{0, 190});
