@@ -23,7 +23,7 @@ constexpr auto Table = std::to_array<Budget>({
     {"MAX affordable levels, line", "MaxAffordableLevels/Line", "cpu", 50, "us"},
     {"MAX affordable levels, elevator", "MaxAffordableLevels/Elevator", "cpu", 50, "us"},
 
-    {"Floor, 30 lines and 20 minions: frame p99", "Floor/ThirtyLines", "p99_us", FrameMicroseconds, "us"},
+    {"Floor, 30 lines and 60 minions: frame p99", "Floor/ThirtyLines", "p99_us", FrameMicroseconds, "us"},
     {"  draw calls", "Floor/ThirtyLines", "draw_calls", DrawCalls},
     {"  mean frame, against 2 lines", "Floor/ThirtyLines", "mean_us", 2, "x", "Floor/TwoLines"},
     {"  quads well off screen", "Floor/ThirtyLines", "unseen_quads", 0},

@@ -33,10 +33,10 @@ void Floor(benchmark::State& state, int lines, int minions, bool scrolling) {
     state.counters["deepest"] = deepest;
 }
 BENCHMARK_CAPTURE(Floor, TwoLines, 2, 0, false)->Iterations(Frames)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Floor, ThirtyLines, 30, 20, false)->Iterations(Frames)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Floor, ThirtyLines, 30, 60, false)->Iterations(Frames)->Unit(benchmark::kMicrosecond);
 /// A beginner scrolls past the soil of every line to come, down to the cave and back.
 BENCHMARK_CAPTURE(Floor, ScrollingTheSoil, 1, 0, true)->Iterations(Frames)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Floor, Scrolling, 30, 20, true)->Iterations(Frames)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Floor, Scrolling, 30, 60, true)->Iterations(Frames)->Unit(benchmark::kMicrosecond);
 
 /// The popup that a line's level opens, the one most often seen, over that floor.
 void PopupOverTheFloor(benchmark::State& state) {

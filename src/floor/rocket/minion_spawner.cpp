@@ -15,15 +15,21 @@ namespace lw {
 namespace {
 
 constexpr int PoolSize = 20;
+/// Both ways from the spawner, in world pixels.
+constexpr float SpawnSpread = 10;
 constexpr std::chrono::hours UraniumPeriod{24};
 
 }  // namespace
 
 MinionSpawner::MinionSpawner(const Services& services, const RocketSiteLayout& site, WalletPresenter& wallet,
                              GameController& controller)
-    : services_(services), site_(site), wallet_(wallet), controller_(controller), pool_(PoolSize, [this](auto& pool) {
-          return std::make_unique<WorldMinionPresenter>(services_, site_, map_, pool);
-      }) {
+    : services_(services),
+      site_(site),
+      wallet_(wallet),
+      controller_(controller),
+      stageDestinations_(SiteMap::StageDestinations()),
+      pool_(PoolSize,
+            [this](auto& pool) { return std::make_unique<WorldMinionPresenter>(services_, site_, map_, pool); }) {
     subscriptions_ += services.scheduler.EveryFrame([this](float seconds) { Update(seconds); });
     subscriptions_ += site.minionSpawner.Events().tapped.Subscribe([this](Vec2 point) { OnTap(point); });
 }
@@ -40,16 +46,51 @@ void MinionSpawner::Update(float seconds) {
     if (waiting_ > 0) SpawnMinion();
     // Backwards, because a minion that has left takes itself off the list.
     for (std::size_t i = Minions().size(); i-- > 0;) Minions()[i]->Update(seconds);
+    DrawNearerInFront();
 }
 
-// A crowd larger than the pool would stand on one another's heads on the narrow scaffolds.
 void MinionSpawner::SpawnMinion() {
     --waiting_;
-    if (std::ssize(Minions()) >= PoolSize) return;
-    pool_.Spawn(GameController::SelectCurrentMinionStage(services_.player.CurrentState().rocketStageCount));
+    const int level = GameController::SelectCurrentMinionStage(services_.player.CurrentState().rocketStageCount);
+    WorldMinionPresenter& minion = pool_.Spawn();
+    minion.UpdateCurrentSkeleton();
+    Random& random = services_.random;
+    minion.SetPosition(SiteMap::Entrance() + Vec2{random.Range(0.0F, SpawnSpread), -random.Range(0.0F, SpawnSpread)});
+    minion.StartWorkingCycle(stageDestinations_.at(random.Range(0, level + 1)));
+}
+
+void MinionSpawner::DrawNearerInFront() const {
+    const auto isBehind = [](const Node* a, const Node* b) { return a->position.y < b->position.y; };
+    const auto inOrder = [&](const Node& layer) {
+        std::vector<const Node*> shown;
+        for (const auto& child : layer.Children()) {
+            if (child->visible) shown.push_back(child.get());
+        }
+        return std::ranges::is_sorted(shown, isBehind);
+    };
+    if (inOrder(site_.minionsBehind) && inOrder(site_.minionsInFront)) return;
+    std::vector<WorldMinionPresenter*> nearest = Minions();
+    std::ranges::stable_sort(nearest, {}, [](const WorldMinionPresenter* minion) { return minion->DrawnPosition().y; });
+    for (WorldMinionPresenter* minion : nearest) minion->BringToFront();
+}
+
+WorldMinionPresenter* MinionSpawner::FrontmostUnder(Vec2 canvasPoint) const {
+    WorldMinionPresenter* frontmost = nullptr;
+    const auto nearness = [](const WorldMinionPresenter* minion) {
+        return std::pair{minion->IsInFrontOfTheRocket(), minion->DrawnPosition().y};
+    };
+    for (WorldMinionPresenter* minion : Minions()) {
+        if (minion->IsUnder(canvasPoint) && (!frontmost || nearness(minion) >= nearness(frontmost))) frontmost = minion;
+    }
+    return frontmost;
 }
 
 void MinionSpawner::OnTap(Vec2 canvasPoint) {
+    // The figures take no taps of their own, so that what hides one takes the tap meant for it.
+    if (WorldMinionPresenter* minion = FrontmostUnder(canvasPoint)) {
+        minion->OnTapped();
+        return;
+    }
     const Vec2 tap = site_.minionsInFront.ToCanvas().Inverse()(canvasPoint);
     bool fled = false;
     for (WorldMinionPresenter* minion : Minions()) fled |= minion->Flee(tap);

@@ -24,6 +24,9 @@ public:
 private:
     void Update(float seconds);
     void SpawnMinion();
+    /// Among minions on one layer, the one lower on the screen is nearer.
+    void DrawNearerInFront() const;
+    WorldMinionPresenter* FrontmostUnder(Vec2 canvasPoint) const;
     void OnTap(Vec2 canvasPoint);
     int ReceivedUraniumByClickingOnAMinion();
     void GrantUranium(int amount, Vec2 canvasPoint);
@@ -33,6 +36,8 @@ private:
     WalletPresenter& wallet_;
     GameController& controller_;
     SiteMap map_;
+    /// The anchor of the walking line of each stairs level.
+    std::array<Vec2, 5> stageDestinations_;
     Pool<WorldMinionPresenter> pool_;
     int waiting_ = 0;
     Subscriptions subscriptions_;

@@ -14,7 +14,7 @@ class MinionSkins;
 class SiteMap;
 struct RocketSiteLayout;
 
-/// A pooled minion on the rocket site. It works at three places of one floor, walks to a fourth, and leaves.
+/// A pooled minion on the rocket site. It works at three points of its walking line, walks to a fourth, and leaves.
 class WorldMinionPresenter : Pinned {
 public:
     enum class Activity { Pooled, Walking, Working, Fleeing, Leaving };
@@ -22,25 +22,39 @@ public:
     WorldMinionPresenter(const Services& services, const RocketSiteLayout& site, const SiteMap& map,
                          Pool<WorldMinionPresenter>& pool);
 
-    /// Goes to work on one of the floors up to that one, where it finds the most room.
-    void OnSpawned(int highestFloor);
+    void OnSpawned();
     void OnDespawned();
     void Update(float seconds);
 
+    void SetPosition(Vec2 position);
+    /// Walks from point to point of the walking line that starts at that anchor.
+    void StartWorkingCycle(Vec2 destination);
     /// Says whether the tap, in world pixels, was near enough to startle it. One that is leaving walks on.
     bool Flee(Vec2 tap);
     void UpdateCurrentSkeleton();
 
     Activity CurrentActivity() const { return activity_; }
     Vec2 Position() const { return agent_.position; }
-    /// Where it works or is on its way to work.
-    std::optional<Vec2> Workplace() const { return workplace_; }
+    /// The anchor of its walking line.
+    Vec2 InitialDestination() const { return initialDestination_; }
+    /// The point that it was last sent to, which may lie where no one can stand.
+    Vec2 Destination() const { return destination_; }
+    /// Where it is drawn: a little nearer than where it stands, so that those who pass or stand together stand in rows.
+    Vec2 DrawnPosition() const;
+    /// Draws it over the other minions of its layer.
+    void BringToFront();
+    /// Whether its figure is under that point of the canvas.
+    bool IsUnder(Vec2 canvasPoint) const;
+    bool IsInFrontOfTheRocket() const;
+    /// A tap on the figure itself only makes it squeak.
+    void OnTapped();
 
 private:
+    void Place();
     void Begin(Activity activity);
-    void GoToNewPlace();
-    void GoToWorkplace(Vec2 place);
-    std::vector<Vec2> TakenWorkplaces() const;
+    void SendTo(Vec2 destination, std::function<void(bool)> onArrival, bool toStand = false);
+    std::vector<Vec2> TakenPlaces() const;
+    void SetNewDestination();
     void Work();
     void GoToDispose();
 
@@ -51,13 +65,16 @@ private:
     MinionSkins& figure_;
     PathAgent agent_;
     Activity activity_ = Activity::Pooled;
-    int floor_ = 0;
-    std::optional<Vec2> workplace_;
     int skinIndex_ = 1;
     /// Places reached or fled from since the spawn.
     int pointsChanged_ = 0;
+    Vec2 initialDestination_;
+    Vec2 destination_;
+    /// Where it works, or is on its way to work.
+    std::optional<Vec2> place_;
+    /// Its share of the room in front of where it stands.
+    float nearer_ = 0;
     Subscription work_;
-    Subscription tapped_;
 };
 
 }  // namespace lw

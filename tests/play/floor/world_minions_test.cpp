@@ -1,9 +1,11 @@
-#include <limits>
+#include <map>
 #include <set>
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "app/project_context_installer.hpp"
+#include "floor/floor_geometry.hpp"
 #include "floor/rocket/minion_spawner.hpp"
 #include "floor/rocket/rocket_site_layout.hpp"
 #include "play/game_scenario.hpp"
@@ -42,6 +44,7 @@ struct Site {
 class WorldMinions : public GameScenario {
 protected:
     void StartWith(int stages, int minions) {
+        site.reset();
         StartAs({.rocketStages = stages});
         site.emplace(Main()).spawner.SpawnMinions(minions);
         driver.Frame();
@@ -67,20 +70,85 @@ protected:
     std::optional<Site> site;
 };
 
-TEST_F(WorldMinions, ClimbToEveryScaffoldThatStandsAndAllLeaveInTheEnd) {
+/// The rocket's stages, and the highest stairs level that they give.
+class SixUnloads : public WorldMinions, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(SixUnloads, SendThirtyToTheLinesOfTheStairsThatStand) {
+    const auto [stages, level] = GetParam();
+    const std::array<Vec2, 5> lines = SiteMap::StageDestinations();
+    StartWith(stages, 0);
+    for (int unload = 0; unload < 6; ++unload) {
+        site->spawner.SpawnMinions(5);
+        Wait(0.5);
+    }
+    ASSERT_EQ(Minions().size(), 30) << "past the pool of twenty too";
+
+    std::set<long> used;
+    for (const auto* minion : Minions()) {
+        const auto* const line = std::ranges::find(lines, minion->InitialDestination());
+        ASSERT_NE(line, lines.end());
+        used.insert(line - lines.begin());
+    }
+    EXPECT_EQ(std::ssize(used), level + 1);
+    EXPECT_EQ(*used.rbegin(), level);
+
+    // Every point is on the minion's line, up to its length to the right of the anchor, and they reach both ends.
+    float leftmost = SiteMap::LineLength;
+    float rightmost = 0;
+    for (int frame = 0; frame < 20 * 60; ++frame) {
+        driver.Frame();
+        for (const auto* minion : Minions()) {
+            if (minion->CurrentActivity() != Activity::Walking) continue;
+            const Vec2 along = minion->Destination() - minion->InitialDestination();
+            ASSERT_EQ(along.y, 0);
+            ASSERT_GE(along.x, 0);
+            ASSERT_LE(along.x, SiteMap::LineLength);
+            leftmost = std::min(leftmost, along.x);
+            rightmost = std::max(rightmost, along.x);
+        }
+    }
+    EXPECT_LT(leftmost, 50);
+    EXPECT_GT(rightmost, SiteMap::LineLength - 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(WorldMinions, SixUnloads, testing::Values(std::pair{0, 0}, std::pair{3, 2}, std::pair{9, 4}));
+
+TEST_F(WorldMinions, AMinionComesOutBehindTheShop) {
+    StartWith(0, 1);
+    const Vec2 entrance = SiteMap::Entrance();
+    const Vec2 offset = Minions().at(0)->Position() - entrance;
+    EXPECT_GE(offset.x, 0);
+    EXPECT_LE(offset.x, 10.1F);
+    EXPECT_LE(offset.y, 0.1F);
+    EXPECT_GE(offset.y, -10);
+}
+
+TEST_F(WorldMinions, WorkOnEveryScaffoldThatStandsAndLeaveOffTheScreen) {
     StartWith(5, 40);
     std::set<long> floors;
+    std::map<const WorldMinionPresenter*, Vec2> last;
+    std::vector<Vec2> gone;
     WaitUntil(
         "all minions to leave",
         [&] {
-            EXPECT_LE(Minions().size(), 20) << "more than the pool";
+            std::map<const WorldMinionPresenter*, Vec2> now;
             for (const auto* minion : Minions()) {
+                now[minion] = minion->Position();
                 if (minion->CurrentActivity() == Activity::Working) floors.insert(std::lround(minion->Position().y));
             }
+            for (const auto& [minion, position] : last) {
+                if (!now.contains(minion)) gone.push_back(position);
+            }
+            last = std::move(now);
             return Minions().empty();
         },
-        90);
-    EXPECT_EQ(floors, (std::set<long>{915, 810, 704, 599}));
+        120);
+    // The lawn behind the shop and the warehouse, the pad and three scaffolds.
+    EXPECT_EQ(floors, (std::set<long>{1020, 915, 810, 704, 599}));
+    ASSERT_EQ(gone.size(), 40);
+    for (const Vec2 position : gone) {
+        EXPECT_TRUE(position.x < -20 || position.x > FloorGeometry::Width + 20) << position.x;
+    }
 
     State().rocketStageCount = -1;
     site->spawner.SpawnMinions(5);
@@ -88,25 +156,37 @@ TEST_F(WorldMinions, ClimbToEveryScaffoldThatStandsAndAllLeaveInTheEnd) {
     EXPECT_TRUE(Minions().empty());
 }
 
-TEST_F(WorldMinions, WorkApartFromOneAnother) {
-    StartWith(0, 7);
-    float closest = std::numeric_limits<float>::infinity();
-    for (int frame = 0; frame < 20 * 60; ++frame) {
+/// Follows a whole tutorial's crowd on the pad, where it is seen.
+TEST_F(WorldMinions, FewWorkSideBySideOnThePad) {
+    StartWith(0, 0);
+    int most = 0;
+    for (int frame = 0; frame < 90 * 60; ++frame) {
+        if (frame % (8 * 60) == 0) site->spawner.SpawnMinions(5);
         driver.Frame();
+        std::vector<float> working;
         for (const auto* minion : Minions()) {
-            for (const auto* other : Minions()) {
-                if (minion != other && minion->Workplace() && other->Workplace())
-                    closest = std::min(closest, (*minion->Workplace() - *other->Workplace()).Length());
-            }
+            const Vec2 at = minion->Position();
+            if (minion->CurrentActivity() == Activity::Working && std::abs(at.y - 915) < 1) working.push_back(at.x);
+        }
+        std::ranges::sort(working);
+        // Within one minion's width.
+        for (std::size_t i = 0, j = 0; j < working.size(); ++j) {
+            while (working[j] - working[i] > 47) ++i;
+            most = std::max(most, static_cast<int>(j - i + 1));
         }
     }
-    EXPECT_GT(closest, 30) << "a minion is 47 wide";
+    EXPECT_LE(most, 2);
 }
 
 TEST_F(WorldMinions, ANearTapCostsAJobAndTheNextUseOfTheViewStartsClean) {
     StartWith(0, 1);
     const WorldMinionPresenter& minion = *Minions().at(0);
     WaitUntil("work", [&] { return minion.CurrentActivity() == Activity::Working; });
+    site->Tap(minion.Position() - Vec2{0, 30});
+    EXPECT_EQ(minion.CurrentActivity(), Activity::Working) << "a tap on the minion itself only makes it squeak";
+    int squeaks = 0;
+    for (int sound = 1; sound <= 6; ++sound) squeaks += TimesHeard(fmt::format("minion_{}", sound));
+    EXPECT_EQ(squeaks, 1);
     site->Tap(minion.Position() - Vec2{0, 201});
     EXPECT_EQ(minion.CurrentActivity(), Activity::Working);
     site->Tap(minion.Position() - Vec2{0, 190});
