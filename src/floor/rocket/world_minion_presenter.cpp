@@ -48,7 +48,6 @@ void WorldMinionPresenter::OnSpawned() {
 
 void WorldMinionPresenter::OnDespawned() {
     agent_.Stop();
-    work_.Cancel();
     activity_ = Activity::Pooled;
     place_.reset();
     pointsChanged_ = 0;
@@ -117,7 +116,6 @@ void WorldMinionPresenter::UpdateCurrentSkeleton() {
 
 void WorldMinionPresenter::Begin(Activity activity) {
     activity_ = activity;
-    work_.Cancel();
     const bool isFleeing = activity == Activity::Fleeing;
     agent_.maxSpeed = isFleeing ? FleeSpeed : WalkSpeeds.at(skinIndex_ - 1);
     agent_.acceleration = isFleeing ? FleeAcceleration : WalkAcceleration;
@@ -153,7 +151,9 @@ void WorldMinionPresenter::SetNewDestination() {
 
 void WorldMinionPresenter::Work() {
     Begin(Activity::Working);
-    work_ = services_.scheduler.After(services_.random.Range(2, 10), [this] { SetNewDestination(); });
+    workTimers_ += services_.scheduler.After(services_.random.Range(2, 10), [this] {
+        if (activity_ == Activity::Walking || activity_ == Activity::Working) SetNewDestination();
+    });
 }
 
 void WorldMinionPresenter::GoToDispose() {

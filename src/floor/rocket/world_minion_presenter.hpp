@@ -74,7 +74,10 @@ private:
     std::optional<Vec2> place_;
     /// Its share of the room in front of where it stands.
     float nearer_ = 0;
-    Subscription work_;
+    /// The waits of its spells of work. A wait runs out even when the minion has since fled, or gone back to the pool
+    /// and come out again, and then sends it on to a new place; but never while it flees, nor once it leaves, for it
+    /// is sent on its way only once.
+    Subscriptions workTimers_;
 };
 
 }  // namespace lw
