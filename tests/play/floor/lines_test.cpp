@@ -155,8 +155,11 @@ TEST_F(Lines, WatchedAdsOpenALineAndWhatIsLeftCountsTowardsTheNext) {
     EXPECT_FALSE(IsVisible("unlockWithAdsButton"));
     Shot("line-offer");
 
-    State().viewedAdsCounter.Set(4);
+    // Three of three is enough.
+    State().viewedAdsCounter.Set(3);
+    EXPECT_TRUE(IsVisible("unlockWithAdsButton"));
     EXPECT_FALSE(IsVisible("unlockButton"));
+    State().viewedAdsCounter.Set(4);
     Shot("line-free");
     Tap("unlockWithAdsButton");
     EXPECT_TRUE(Line(2).IsOwned().Get());
