@@ -266,7 +266,11 @@ TEST_F(Lines, TheUpgradeHintWaitsForCashShowsTwiceRunningAndEndsAtLevelTen) {
     EXPECT_THAT(turns, ElementsAre(true, true, true, true, false));
 
     WaitFor("upgradeLineReminder", 20);
-    Line(0).IncrementMinerCount(9);
+    // Level nine still has its hint; level ten has none.
+    Line(0).IncrementMinerCount(8);
+    Wait(21);
+    EXPECT_TRUE(IsVisible("upgradeLineReminder"));
+    Line(0).IncrementMinerCount(1);
     WaitUntilGone("upgradeLineReminder", 21);
 }
 
