@@ -292,6 +292,7 @@ TEST_F(AdBoosters, TheTwelveHourPopupCountsDownAfterSixAds) {
 TEST(ProfitBadgeReading, SumsTheRunningProfitBoostersAndCountsToTheFirstEnd) {
     const FiniteBooster ad{BoosterType::Profit, GlobalConstant::AdsId, 2, 0, std::int64_t{3} * Hour};
     const FiniteBooster endedAd{BoosterType::Profit, GlobalConstant::AdsId, 2, -Hour - 5, Hour};
+    const FiniteBooster endingAd{BoosterType::Profit, GlobalConstant::AdsId, 2, -Hour, Hour};
     const FiniteBooster shop{BoosterType::Profit, 1, 3, 0, Hour};
     const FiniteBooster month{BoosterType::Profit, 0, 4, 0, std::int64_t{168} * Hour};
     const FiniteBooster delivery{BoosterType::FasterDelivery, GlobalConstant::DeliveryBoosterId, 10, 0, 60, false};
@@ -305,6 +306,7 @@ TEST(ProfitBadgeReading, SumsTheRunningProfitBoostersAndCountsToTheFirstEnd) {
         {{}, false, "X2 BOOST!", 0},
         {{}, true, "X2 Boost!", 1},
         {{endedAd, delivery}, false, "X2 BOOST!", 0},
+        {{endingAd}, false, "X2 BOOST!", 0},
         {{ad}, false, "X2 3h 0m 0s", 0.375F},
         {{ad, delivery}, true, "X4 3h 0m 0s", 0.375F},
         {{ad, shop}, false, "X5 1h 0m 0s", 0.5F},
