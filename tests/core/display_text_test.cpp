@@ -100,6 +100,7 @@ TEST(TimeText, ChangesUnitsAtTheirBorders) {
                                                                                  {3599, "59m 59s", "59m 59s"},
                                                                                  {3600, "1h 0m", "1h 0m 0s"},
                                                                                  {86399, "23h 59m", "23h 59m 59s"},
+                                                                                 {86400, "24h 0m", "1d 0h 0m"},
                                                                                  {90061, "25h 1m", "1d 1h 1m"}});
     for (const auto& [time, brief, full] : cases) {
         EXPECT_EQ(Utils::GenerateShotTimeTextHours(time), brief);

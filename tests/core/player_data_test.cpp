@@ -77,6 +77,11 @@ TEST_F(Player, UraniumSaturates) {
 }
 
 TEST_F(Player, ToolsFollowTheOpenLinesAndRunOut) {
+    OpenLines(2);
+    Data().CheckToolsUpgradeStatus();
+    EXPECT_FALSE(Data().IsToolsUpgradeAvailable().Get());
+    EXPECT_EQ(Data().GetStateForToolMilestone(1), ToolMilestoneState::locked);
+
     OpenLines(3);
     Data().CheckToolsUpgradeStatus();
     EXPECT_TRUE(Data().IsToolsUpgradeAvailable().Get());

@@ -41,16 +41,22 @@ TEST_F(Quests, EachDeedMovesTheChainOnByOneUntilTheRocketIsBuilt) {
     }
     for (int stage = 0; stage < 10; ++stage) {
         ASSERT_EQ(IndexOf(Settle()), IndexOf(build_rocket_stage_1) + stage);
+        // The first stage too is measured by the rocket's own milestone.
+        EXPECT_TRUE(chain.Current().isLnTarget) << stage;
+        EXPECT_EQ(chain.Current().lnTargetAmount, Milestone(stage)) << stage;
         state.IncrementMoney(Milestone(stage));
     }
     EXPECT_EQ(Settle(), undefined);
 }
 
 TEST_F(Quests, DeedsOnRecordCountThoughTheirCountersWereLost) {
-    game.Automate(2);
+    game.Automate(1);
     state.playerMoney.Set(1e45);
-    state.buildRocketProgress.Set(Milestone(2));
     state.questState = {.targetAmount = 1, .questType = produce_first_roll};
+    // One open line is not yet a second.
+    EXPECT_EQ(Settle(), unlock_line_2_1x);
+    game.Automate(2);
+    state.buildRocketProgress.Set(Milestone(2));
     EXPECT_EQ(Settle(), build_rocket_stage_4);
 }
 

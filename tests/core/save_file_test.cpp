@@ -5,6 +5,7 @@
 #include "core/save/string_cipher.hpp"
 #include "core/time/dates.hpp"
 #include "engine/io/disk_file_system.hpp"
+#include "support/odd_files.hpp"
 #include "support/player_fixture.hpp"
 #include "support/temp_folder.hpp"
 
@@ -139,6 +140,25 @@ TEST_F(SaveFile, ASaveThatCannotBeReadOrMovedStopsTheGameUntouched) {
         EXPECT_THAT([&] { CoinsAtStart(); },
                     ThrowsMessage<FileError>(AllOf(HasSubstr(message), HasSubstr(path.string()))));
         EXPECT_EQ(disk.Read(path), "damaged");
+    }
+}
+
+TEST_F(SaveFile, APipeADeviceOrAHugeFileInPlaceOfEitherFileStopsTheStartAtOnceAndIsLeftAsItIs) {
+    for (const char* name : {"saves", "preferences.json"}) {
+        for (const auto& [kind, reason] : {std::pair{OddFile::Pipe, "not a regular file"},
+                                           {OddFile::EndlessDevice, "not a regular file"},
+                                           {OddFile::Huge, "larger than"}}) {
+            const auto odd = folder.Path() / name;
+            MakeOddFile(kind, odd);
+            const auto type = std::filesystem::symlink_status(odd).type();
+            WithoutWaitingOn(odd, [&] {
+                EXPECT_THAT([&] { PlayerFixture game(machine); },
+                            ThrowsMessage<FileError>(AllOf(HasSubstr(odd.string()), HasSubstr(reason))));
+            });
+            EXPECT_EQ(std::filesystem::symlink_status(odd).type(), type) << odd;
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << odd;
+            std::filesystem::remove(odd);
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/io/preferences_file.hpp"
 #include "engine/time/scheduler.hpp"
 #include "support/faulty_file_system.hpp"
+#include "support/odd_files.hpp"
 #include "support/temp_folder.hpp"
 
 namespace lw {
@@ -40,12 +41,39 @@ TEST_F(FileIo, TheDiskTellsAMissingFileFromOneItCannotUse) {
 
     EXPECT_THAT([&] { disk.Read(folder.Path()); }, ThrowsMessage<FileError>(HasSubstr(folder.Path().string())));
     try {
-        disk.Write("/dev/full", "x");
-        ADD_FAILURE() << "wrote to a full disk";
+        disk.Write(file / "inside", "x");
+        ADD_FAILURE() << "wrote inside a file";
     } catch (const FileError& error) {
-        EXPECT_THAT(error.what(), HasSubstr("Cannot write /dev/full"));
-        EXPECT_EQ(error.Code(), std::errc::no_space_on_device);
+        EXPECT_THAT(error.what(), HasSubstr("Cannot open " + (file / "inside").string()));
+        EXPECT_EQ(error.Code(), std::errc::not_a_directory);
     }
+}
+
+TEST_F(FileIo, TheDiskUsesOnlyRegularFilesAndNeverWaitsForAPipe) {
+    const auto link = folder.Path() / "link";
+    std::filesystem::create_symlink(file, link);
+    disk.Write(link, "linked");
+    disk.Append(link, "!");
+    EXPECT_EQ(disk.Read(file), "linked!");
+    EXPECT_EQ(disk.Read(link), "linked!");
+
+    for (const OddFile kind : {OddFile::Pipe, OddFile::EndlessDevice}) {
+        const auto odd = folder.Path() / fmt::format("odd-{}", static_cast<int>(kind));
+        MakeOddFile(kind, odd);
+        const auto refused = ThrowsMessage<FileError>(AllOf(HasSubstr(odd.string()), HasSubstr("not a regular file")));
+        WithoutWaitingOn(odd, [&] {
+            EXPECT_THAT([&] { disk.Read(odd, 1 << 20); }, refused);
+            EXPECT_THAT([&] { disk.Write(odd, "x"); }, refused);
+            EXPECT_THAT([&] { disk.Append(odd, "x"); }, refused);
+        });
+    }
+}
+
+TEST_F(FileIo, AFileLargerThanItsReaderExpectsIsRefused) {
+    disk.Write(file, "12345");
+    EXPECT_EQ(disk.Read(file, 5), "12345");
+    EXPECT_THAT([&] { disk.Read(file, 4); },
+                ThrowsMessage<FileError>(AllOf(HasSubstr(file.string()), HasSubstr("larger than 4 bytes"))));
 }
 
 TEST_F(FileIo, AReplacementIsSyncedBeforeAndAfterItsRename) {

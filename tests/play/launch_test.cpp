@@ -19,14 +19,18 @@ TEST_F(Launch, WaitsForConsentOnceAndThenStartsWithMusic) {
     Press("termsButton");
     EXPECT_THAT(driver.browser.Opened().at(0), EndsWith("privacy.html"));
     EXPECT_EQ(driver.Game().GetMainScene(), nullptr);
+    EXPECT_THAT(AdProvider().ConsentsHeard(), ElementsAre());
 
     Press("acceptButton");
     EXPECT_NE(driver.Game().GetMainScene(), nullptr);
     EXPECT_EQ(TimesHeard("ambience"), 1);
+    // Once as it is given, and once more as the services start with it.
+    EXPECT_THAT(AdProvider().ConsentsHeard(), ElementsAre(true, true));
 
     Restart();
     Wait(0.6);
     Shot("loading");
+    EXPECT_THAT(AdProvider().ConsentsHeard(), ElementsAre(true));
     EXPECT_FALSE(IsVisible("acceptButton"));
     Wait(0.45);
     EXPECT_NE(driver.Game().GetMainScene(), nullptr);

@@ -50,7 +50,6 @@ public:
         return stalled_;
     }
 
-    std::optional<std::string> Read(const Path& file) override { return Pass(Operation::Read, file).Read(file); }
     std::optional<std::uintmax_t> Size(const Path& file) override { return Pass(Operation::Size, file).Size(file); }
     void Write(const Path& file, std::string_view content) override {
         Put(Operation::Write, &FileSystem::Write, file, content);
@@ -63,6 +62,10 @@ public:
     void Remove(const Path& file) override { Pass(Operation::Remove, file).Remove(file); }
 
 private:
+    std::optional<std::string> ReadAtMost(const Path& file, std::uintmax_t maxBytes) override {
+        return Pass(Operation::Read, file).Read(file, maxBytes);
+    }
+
     FileSystem& Pass(Operation operation, const Path& path) {
         std::unique_lock lock(mutex_);
         resumed_.wait(lock, [this] { return !stalled_; });

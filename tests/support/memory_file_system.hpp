@@ -10,12 +10,6 @@ namespace lw {
 /// Files that live in memory, for tests that need no disk.
 class MemoryFileSystem final : public FileSystem {
 public:
-    std::optional<std::string> Read(const Path& file) override {
-        const std::scoped_lock lock(mutex_);
-        const auto found = files_.find(file);
-        return found == files_.end() ? std::nullopt : std::optional(found->second);
-    }
-
     std::optional<std::uintmax_t> Size(const Path& file) override {
         const auto content = Read(file);
         return content ? std::optional<std::uintmax_t>(content->size()) : std::nullopt;
@@ -46,6 +40,14 @@ public:
     }
 
 private:
+    std::optional<std::string> ReadAtMost(const Path& file, std::uintmax_t maxBytes) override {
+        const std::scoped_lock lock(mutex_);
+        const auto found = files_.find(file);
+        if (found == files_.end()) return std::nullopt;
+        if (found->second.size() > maxBytes) throw FileError("Cannot read " + file.string() + ": too large");
+        return found->second;
+    }
+
     std::mutex mutex_;
     std::map<Path, std::string> files_;
 };

@@ -9,7 +9,6 @@ namespace lw {
 /// The real disk until it is severed. From then on no change reaches it, as if the process had died.
 class SeverableFileSystem final : public FileSystem {
 public:
-    std::optional<std::string> Read(const Path& file) override { return disk_.Read(file); }
     std::optional<std::uintmax_t> Size(const Path& file) override { return disk_.Size(file); }
 
     void Write(const Path& file, std::string_view content) override {
@@ -31,6 +30,10 @@ public:
     std::atomic<bool> severed = false;
 
 private:
+    std::optional<std::string> ReadAtMost(const Path& file, std::uintmax_t maxBytes) override {
+        return disk_.Read(file, maxBytes);
+    }
+
     DiskFileSystem disk_;
 };
 

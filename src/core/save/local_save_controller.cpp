@@ -13,6 +13,11 @@
 namespace lw {
 namespace {
 
+/// A save holds at most two locations of a fixed shape, with a few short lists: some 35 kB a location as the game
+/// writes it, and under 200 kB were every one of its numbers as long as a number can be written. Sixteen mebibytes is
+/// far beyond any save that the game could write, and still reads in a moment.
+constexpr std::uintmax_t MaxSaveBytes = 16 << 20;
+
 std::string_view WithoutLineEnd(std::string_view text) {
     if (text.ends_with('\n')) text.remove_suffix(1);
     if (text.ends_with('\r')) text.remove_suffix(1);
@@ -22,7 +27,7 @@ std::string_view WithoutLineEnd(std::string_view text) {
 /// One load. The background thread has it to itself until it reports.
 struct Reading {
     void Run(FileSystem& files) {
-        const auto text = files.Read(path);
+        const auto text = files.Read(path, MaxSaveBytes);
         if (!text) return;
         try {
             data = ParseSaveJson(StringCipher::Decrypt(WithoutLineEnd(*text), passPhrase), legacy);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -28,13 +29,19 @@ class FileSystem {
 public:
     using Path = std::filesystem::path;
 
+    static constexpr std::uintmax_t AnySize = std::numeric_limits<std::uintmax_t>::max();
+
     virtual ~FileSystem() = default;
 
-    /// Nothing if there is no such file.
-    virtual std::optional<std::string> Read(const Path& file) = 0;
+    /// The whole of a regular file, or nothing if there is no such file. Anything else of that name, such as a folder,
+    /// a pipe or a device, is refused without waiting for it, and so is a file of more than `maxBytes`.
+    std::optional<std::string> Read(const Path& file, std::uintmax_t maxBytes = AnySize) {
+        return ReadAtMost(file, maxBytes);
+    }
     virtual std::optional<std::uintmax_t> Size(const Path& file) = 0;
 
-    /// Both create a missing file. A failure may leave part of the content behind.
+    /// Both create a missing file, and refuse anything but a regular file without waiting for it. A failure may leave
+    /// part of the content behind.
     virtual void Write(const Path& file, std::string_view content) = 0;
     virtual void Append(const Path& file, std::string_view content) = 0;
 
@@ -46,6 +53,9 @@ public:
 
     /// A missing file is no error.
     virtual void Remove(const Path& file) = 0;
+
+private:
+    virtual std::optional<std::string> ReadAtMost(const Path& file, std::uintmax_t maxBytes) = 0;
 };
 
 /// Whatever fails, and whenever the process dies, the file holds either all of the old content or all of the new.

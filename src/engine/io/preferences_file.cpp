@@ -1,5 +1,10 @@
 #include "engine/io/preferences_file.hpp"
 
+#include <optional>
+#include <string>
+
+#include <fmt/core.h>
+
 #include "engine/base/log.hpp"
 #include "engine/io/file_system.hpp"
 #include "engine/io/file_worker.hpp"
@@ -11,6 +16,9 @@ namespace lw {
 namespace {
 
 constexpr double RetrySeconds = 3;
+
+/// They hold a few dozen switches, times and short texts: a few hundred bytes.
+constexpr std::uintmax_t MaxBytes = 1 << 20;
 
 }  // namespace
 
@@ -26,8 +34,18 @@ PreferencesFile::PreferencesFile(Preferences& preferences, const std::filesystem
 }
 
 void PreferencesFile::Load(FileSystem& files) {
+    std::optional<std::string> text;
     try {
-        if (const auto text = files.Read(path_)) preferences_.LoadJson(*text);
+        text = files.Read(path_, MaxBytes);
+    } catch (const FileError& error) {
+        throw FileError(fmt::format("The preferences {} cannot be read. {}. They were left as they are: make them "
+                                    "accessible, or move them away to start with the defaults.",
+                                    path_.string(), error.what()),
+                        error.Code());
+    }
+    if (!text) return;
+    try {
+        preferences_.LoadJson(*text);
     } catch (const FormatError& error) {
         log_.Warning("The preferences cannot be used: {}. They were moved to {}, and the defaults apply.", error.what(),
                      MoveAside(files, path_).string());

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "engine/base/pinned.hpp"
 #include "engine/signals/property.hpp"
@@ -39,7 +40,7 @@ public:
 
     void Start(std::string_view accountKey) override;
     void SetVerboseLogging(bool isOn) override { isVerbose_ = isOn; }
-    void SetUserConsent(bool isGranted) override { consent_ = isGranted; }
+    void SetUserConsent(bool isGranted) override { consents_.push_back(isGranted); }
     void SetTargetingKeywords(std::vector<std::string> keywords) override { keywords_ = std::move(keywords); }
     void Load(const AdUnit& unit) override;
     /// Nothing is ready while a break is on screen, so that one ad never opens over another.
@@ -60,7 +61,9 @@ public:
     const std::optional<Break>& CurrentBreak() const { return break_; }
     UnitStatus StatusOf(AdFormat format) const;
     /// Empty until the player has answered.
-    std::optional<bool> Consent() const { return consent_; }
+    std::optional<bool> Consent() const { return consents_.empty() ? std::nullopt : std::optional(consents_.back()); }
+    /// Every answer that it was handed, in order.
+    const std::vector<bool>& ConsentsHeard() const { return consents_; }
     const std::vector<std::string>& Keywords() const { return keywords_; }
 
     /// A break began or ended.
@@ -86,7 +89,7 @@ private:
     Scheduler& scheduler_;
     Log& log_;
     bool isVerbose_ = false;
-    std::optional<bool> consent_;
+    std::vector<bool> consents_;
     std::vector<std::string> keywords_;
     std::optional<Break> break_;
     Signal<> started_;

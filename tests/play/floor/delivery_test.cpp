@@ -11,10 +11,12 @@
 #include "core/state/global_constant.hpp"
 #include "core/time/dates.hpp"
 #include "engine/animation/rig.hpp"
+#include "engine/ui/label.hpp"
 #include "floor/delivery/delivery_presenter.hpp"
 #include "floor/elevator/porter_presenter.hpp"
 #include "floor/floor_geometry.hpp"
 #include "play/game_scenario.hpp"
+#include "shell/assets/color_helper.hpp"
 
 namespace lw {
 namespace {
@@ -134,10 +136,13 @@ TEST_F(DeliveryArea, TheViewsStandStillThroughTimeAwayAndThenCatchUp) {
 TEST_F(DeliveryArea, PricesAndArrowsFollowTheCashTheDiscountAndTheLevel) {
     StartQuiet();
     const LargeNumber price = Elevator().GetUpgradeCostPrice(1, false);
+    const auto priceColour = [&] { return NodeNamed<Label>("warehouseUpgradeCostText").Style().color; };
     State().playerMoney.Set(price - 10);
     EXPECT_FALSE(IsVisible("liftLevelUpArrow"));
+    EXPECT_EQ(priceColour(), ColorHelper::RedColor);
     State().playerMoney.Set(price);
     EXPECT_TRUE(IsVisible("liftLevelUpArrow"));
+    EXPECT_EQ(priceColour(), ColorHelper::BlueColor);
 
     State().playerMoney.Set(price / 2);
     Game().prefs.SaveDiscountUpgradeBoosterActive(true);
@@ -214,6 +219,24 @@ TEST_F(DeliveryArea, AnIdleCabAsksForATapASecondAfterTheLineHasMoney) {
     Tap("elevator");
     Wait(10);
     EXPECT_FALSE(IsVisible("elevatorTutorialReminder"));
+}
+
+TEST_F(DeliveryArea, TheShopsManagerIsOfferedOnceTheCashReachesHisPrice) {
+    StartQuiet([](GameState& state) {
+        state.isTutorialFinished = state.isFirstRocketStageBuilt = false;
+        state.porterState.is_auto = state.deliveryManStates.front().is_auto = false;
+        state.tutorialPhase = 1;
+        state.tutorialStep.Set(TutorialSteps::HardFirstPartFinish);
+        state.DeliveryState.IncrementMoney(1);
+    });
+    const LargeNumber price = Player().CurrentGameSettings().shopManagerPrice;
+    State().IncrementMoney(price - 1);
+    Wait(0.5);
+    EXPECT_FALSE(IsVisible("shopManagerPresenter"));
+    State().IncrementMoney(1);
+    Wait(0.5);
+    EXPECT_EQ(State().tutorialStep.Get(), TutorialSteps::ShowShopManagerArrow);
+    EXPECT_TRUE(IsVisible("shopManagerPresenter"));
 }
 
 TEST_F(DeliveryArea, TheElevatorsManagerIsOfferedAtHisPriceAndAgainAfterAKillInThePopup) {

@@ -155,8 +155,11 @@ TEST_F(Lines, WatchedAdsOpenALineAndWhatIsLeftCountsTowardsTheNext) {
     EXPECT_FALSE(IsVisible("unlockWithAdsButton"));
     Shot("line-offer");
 
-    State().viewedAdsCounter.Set(4);
+    // Three of three is enough.
+    State().viewedAdsCounter.Set(3);
+    EXPECT_TRUE(IsVisible("unlockWithAdsButton"));
     EXPECT_FALSE(IsVisible("unlockButton"));
+    State().viewedAdsCounter.Set(4);
     Shot("line-free");
     Tap("unlockWithAdsButton");
     EXPECT_TRUE(Line(2).IsOwned().Get());
@@ -260,7 +263,11 @@ TEST_F(Lines, TheUpgradeHintWaitsForCashShowsTwiceRunningAndEndsAtLevelTen) {
     EXPECT_THAT(turns, ElementsAre(true, true, true, true, false));
 
     WaitFor("upgradeLineReminder", 20);
-    Line(0).IncrementMinerCount(9);
+    // Level nine still has its hint; level ten has none.
+    Line(0).IncrementMinerCount(8);
+    Wait(21);
+    EXPECT_TRUE(IsVisible("upgradeLineReminder"));
+    Line(0).IncrementMinerCount(1);
     WaitUntilGone("upgradeLineReminder", 21);
 }
 

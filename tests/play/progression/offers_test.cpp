@@ -219,6 +219,7 @@ TEST_F(Offer, InstantCashComesUpByItselfAndItsHeadlineKeepsTheAmountOfTheShow) {
     WaitFor("successPurchasePopup/amount");
     EXPECT_EQ(TextOf("successPurchasePopup/amount"), Utils::LNToString(headline * 4));
     EXPECT_EQ(Reported("instant_cash_use").at(0)["type"], "MINS_10");
+    EXPECT_EQ(Reported("video_ads_started").back()["placement"], "special_offer_instant_cash");
 }
 
 class OfferOnAShortScreen : public Offer {

@@ -131,6 +131,7 @@ TEST_F(Shop, UraniumComesForAnAdOrForFree) {
     WatchAd("uraniumSlot0/slotButton");
     Wait(4);
     EXPECT_EQ(Uranium(), 20);
+    EXPECT_EQ(Reported("video_ads_started").back()["placement"], "get_uranium");
     DismissPopups(driver);
 
     EXPECT_EQ(TextOf("uraniumSlot2/slotButton"), "Free");

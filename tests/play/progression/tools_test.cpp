@@ -52,6 +52,7 @@ TEST_F(Tools, AToolRunsFromItsAdToItsEndOverARestartThoughItsScreenStaysClosed) 
     EXPECT_EQ(TextOf("descriptionText"), "Upgrade to Diamond Tool!");
     EXPECT_FALSE(IsVisible("watchAdButton"));
     EXPECT_EQ(Reported("upgraded_tool").at(0).at("type"), "0");
+    EXPECT_EQ(Reported("video_ads_started").back()["placement"], "get_tool");
     Shot("tools-locked");
 
     CrashAndRestart(100);

@@ -295,6 +295,23 @@ TEST_F(Visitors, TheMinionGivesTheOneEggThatHeAnnounces) {
                                      "Boss! We’ve just found a\n Legendary Egg!"}));
 }
 
+TEST_F(Visitors, TheMinionFindsARareAnEpicOrALegendaryEggAThirdOfTheTimeEach) {
+    constexpr int Visits = 240;
+    StartAs();
+    std::map<std::string, int> announced;
+    for (int visit = 0; visit < Visits; ++visit) {
+        Main().hub.ShowInstantProfitForRewardedPopup();
+        Wait(0.1);
+        ++announced[TextOf("infoText")];
+        Main().hub.CloseCurrentScreen();
+        Wait(0.1);
+        for (EggSlotData& slot : State().eggSlots) slot.eggState.Set(EggState::EmptyAdsAvailable);
+    }
+    ASSERT_EQ(announced.size(), 3U);
+    // One egg in two, or one in six, would be some four deviations away.
+    for (const auto& [text, times] : announced) EXPECT_NEAR(times, Visits / 3.0, 28) << text;
+}
+
 TEST_F(Visitors, TheMinionsEggOpensForAnAdSurvivesAQuitAndIsDroppedWithoutASlot) {
     StartAs();
     MeetTheMinion();
@@ -305,6 +322,7 @@ TEST_F(Visitors, TheMinionsEggOpensForAnAdSurvivesAQuitAndIsDroppedWithoutASlot)
     // The game ends between the ad and the incubator.
     MeetTheMinion();
     WatchAd("adsButton");
+    EXPECT_EQ(Reported("video_ads_started").back()["placement"], "instant_profit_for_rewarded");
     CrashAndRestart();
     ReturnToFloor();
     EXPECT_EQ(Reported("egg_incubator_popup_open").size(), 2);

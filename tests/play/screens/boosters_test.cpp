@@ -1,6 +1,8 @@
 #include <array>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "core/state/global_constant.hpp"
 #include "engine/time/scheduler.hpp"
@@ -76,6 +78,7 @@ TEST_F(AdBoosters, TheTimeBoosterDoublesTheIncomeOverACrashUntilItEnds) {
     EXPECT_THAT(TextsOf("hourMark"), testing::ElementsAre("0h", "2h", "4h", "6h", "8h"));
     Shot("time-booster");
     WatchAd("watchAdButton");
+    EXPECT_EQ(Reported("video_ads_started").back()["placement"], "get_boost_x2");
     EXPECT_EQ(TextOf("remainingTimeText"), "2h 0m");
     EXPECT_EQ(Main().controller.CalculateIdleCashValue(), income * 2);
     Wait(1.2);
@@ -124,6 +127,7 @@ TEST_F(AdBoosters, FasterDeliveryLastsOverARestartUntilItEnds) {
     Wait(0.4);
     Shot("x10");
     WatchAd("watchAdButton");
+    EXPECT_EQ(Reported("video_ads_started").back()["placement"], "get_delivery_x10");
     EXPECT_EQ(capacity(), normal * 10);
     EXPECT_EQ(TextOf("deliveryX10Badge/timerText"), "2h 0m 0s");
 
@@ -146,6 +150,7 @@ TEST_F(AdBoosters, TheDiscountKeepsItsPricesOverACrashAndEndsOnTime) {
     LargeNumber announced;
     Subscription following = State().discountUpgradeState.Subscribe([&] { announced = ElevatorPrice(); });
     WatchAd("watchAdButton");
+    EXPECT_EQ(Reported("video_ads_started").back()["placement"], "get_discount_upgrade");
     EXPECT_EQ(announced, full / 4);
     EXPECT_EQ(TextOf("discountBadge/timerText"), "-75%");
     WaitUntilGone("discountUpgradePopup", 0.5);
@@ -191,6 +196,30 @@ TEST_F(AdBoosters, WhenNeitherOfferSuitsTheTimeBoosterOpensUnlessItRuns) {
     WatchAd("watchAdButton");
     Press("closeButton");
     EXPECT_GE(AwaitOffer(middling, 200), 200);
+}
+
+TEST_F(AdBoosters, EachOfferSuitsOnlyTheCashStrictlyBeyondItsPrice) {
+    enum class Offered { TimeBooster, FasterDelivery, Discount };
+    struct Case {
+        int lines;
+        double timesCheapest;
+        Offered offered;
+    };
+    // Faster delivery wants more than five upgrades' worth, the discount less than one, or more than four lines.
+    for (const auto& [lines, times, offered] : std::to_array<Case>({{2, 5, Offered::TimeBooster},
+                                                                    {2, 5.001, Offered::FasterDelivery},
+                                                                    {2, 1, Offered::TimeBooster},
+                                                                    {2, 0.999, Offered::Discount},
+                                                                    {4, 2, Offered::TimeBooster},
+                                                                    {5, 2, Offered::Discount}})) {
+        SCOPED_TRACE(fmt::format("{} lines, {} upgrades' worth", lines, times));
+        Begin(lines);
+        AwaitOffer(CheapestPorterUpgrade() * times);
+        EXPECT_EQ(Main().hub.timeBoosterPopup.IsOpen(), offered == Offered::TimeBooster);
+        EXPECT_EQ(IsVisible("deliveryX10Badge"), offered == Offered::FasterDelivery);
+        EXPECT_EQ(IsVisible("discountBadge"), offered == Offered::Discount);
+        driver.Quit();
+    }
 }
 
 TEST_F(AdBoosters, TakingAnEarlierOfferEndsThePresentOneAndRestartsTheWait) {
@@ -253,6 +282,7 @@ TEST_F(AdBoosters, TheTwelveHourPopupCountsDownAfterSixAds) {
         WatchAd("watchAdButton");
     }
     EXPECT_FALSE(IsVisible("watchAdButton"));
+    EXPECT_EQ(Reported("video_ads_started").back()["placement"], "get_boost");
     EXPECT_EQ(TextOf("largeButton"), "Next video: 11h 59m");
     Shot("booster-popup");
     Press("cancelButton");
@@ -262,6 +292,7 @@ TEST_F(AdBoosters, TheTwelveHourPopupCountsDownAfterSixAds) {
 TEST(ProfitBadgeReading, SumsTheRunningProfitBoostersAndCountsToTheFirstEnd) {
     const FiniteBooster ad{BoosterType::Profit, GlobalConstant::AdsId, 2, 0, std::int64_t{3} * Hour};
     const FiniteBooster endedAd{BoosterType::Profit, GlobalConstant::AdsId, 2, -Hour - 5, Hour};
+    const FiniteBooster endingAd{BoosterType::Profit, GlobalConstant::AdsId, 2, -Hour, Hour};
     const FiniteBooster shop{BoosterType::Profit, 1, 3, 0, Hour};
     const FiniteBooster month{BoosterType::Profit, 0, 4, 0, std::int64_t{168} * Hour};
     const FiniteBooster delivery{BoosterType::FasterDelivery, GlobalConstant::DeliveryBoosterId, 10, 0, 60, false};
@@ -275,6 +306,7 @@ TEST(ProfitBadgeReading, SumsTheRunningProfitBoostersAndCountsToTheFirstEnd) {
         {{}, false, "X2 BOOST!", 0},
         {{}, true, "X2 Boost!", 1},
         {{endedAd, delivery}, false, "X2 BOOST!", 0},
+        {{endingAd}, false, "X2 BOOST!", 0},
         {{ad}, false, "X2 3h 0m 0s", 0.375F},
         {{ad, delivery}, true, "X4 3h 0m 0s", 0.375F},
         {{ad, shop}, false, "X5 1h 0m 0s", 0.5F},

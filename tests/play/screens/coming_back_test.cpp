@@ -268,7 +268,7 @@ TEST_F(ComingBack, EitherButtonPaysTheInterstitialsGiftOnce) {
     StartSettled();
     StopDeliveries();
     const LargeNumber perSecond = Main().mining.CalculateLinesAmountPerSecond();
-    std::set<int> uraniumGifts;
+    std::multiset<int> uraniumGifts;
     for (int showing = 0; showing < 150; ++showing) {
         const LargeNumber cash = State().Money();
         const int uranium = Uranium();
@@ -285,7 +285,9 @@ TEST_F(ComingBack, EitherButtonPaysTheInterstitialsGiftOnce) {
         ASSERT_EQ(shown, gained > 0 ? std::to_string(gained) : Utils::LNToString(perSecond));
         ASSERT_NEAR(CashGainedSince(cash, perSecond), gained > 0 ? 0 : 1, 1e-6);
     }
-    EXPECT_THAT(uraniumGifts, ElementsAre(0, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14));
+    EXPECT_THAT(std::set(uraniumGifts.begin(), uraniumGifts.end()), ElementsAre(0, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14));
+    // Even odds: a share of a third or of two thirds would be some four deviations away.
+    EXPECT_NEAR(static_cast<double>(uraniumGifts.count(0)), 75, 16);
 }
 
 TEST_F(ComingBack, TheGiftSurvivesAClosingPopupAForcedCloseAndAQuit) {

@@ -193,6 +193,18 @@ TEST_F(Upgrades, TheElevatorShowsBoostedGainsAndLightsItsArrowWhileClosed) {
     EXPECT_FALSE(isLit);
 }
 
+TEST_F(Upgrades, CashForExactlyOneLevelBuysItAndOnlyLessOffersTheAd) {
+    StartWith(0, 6, 7);
+    const LargeNumber price = Line().GetPriceForLevel(6, 1, false);
+    State().IncrementMoney(price);
+    OpenLine();
+    EXPECT_FALSE(IsVisible("adsButton"));
+    Press("upgradeButton");
+    EXPECT_EQ(TextOf("levelText"), "7");
+    EXPECT_LT(State().Money(), Line().GetPriceForLevel(7, 1, false));
+    EXPECT_TRUE(IsVisible("adsButton"));
+}
+
 TEST_F(Upgrades, AnAdGivesLevelsUpToARoundNumberAndThenCoolsDownOverARestart) {
     StartWith(0, 6, 7);
     OpenLine();
@@ -202,6 +214,7 @@ TEST_F(Upgrades, AnAdGivesLevelsUpToARoundNumberAndThenCoolsDownOverARestart) {
     Shot("line-ad");
     WatchAd("adsButton");
     EXPECT_EQ(TextOf("levelText"), "10");
+    EXPECT_EQ(Reported("video_ads_started").back()["placement"], "conveyor_upgrade");
     EXPECT_EQ(TextOf("waitForAdsButtonText"), "29m 59s");
     EXPECT_TRUE(Reported("upgraded").empty());
 
