@@ -83,6 +83,7 @@ void UfoPresenter::Appear() {
     showProgress_.Set(1);
     state_.Set(BadgeState::showing);
     view_.ufo.visible = true;
+    view_.ComeToTheFront();
     fade_ = FadeTo(view_.ufo, 1, AppearSeconds, Ease::Linear).Play(services_.scheduler);
 }
 

@@ -52,12 +52,13 @@ Vec2 UfoLayout::ScreenSize() const {
     return ufo.GetStage().Size();
 }
 
+void UfoLayout::ComeToTheFront() const {
+    ufo.Parent()->BringToFront();
+}
+
 UfoLayout BuildUfoLayout(MainSceneLayers& layers, const AssetsProvider& art) {
-    // Behind the badges and the panels, which keep their taps where it passes them, but over the band under the
-    // wallet, which is only their backing and would hide it.
+    // Under the tabs and the popups, which are layers of their own, but over all that floats on the floor.
     Node& screen = layers.hud.Add<ScreenSpace>({.anchor = Anchors::TopLeft, .pivot = Pivots::TopLeft});
-    screen.SendToBack();
-    layers.dockBand.SendToBack();
     // The saucer takes the tap; its beam and caption below leave what lies under them to the player.
     auto& ufo = screen.Add<Button>(
         {.name = "ufo", .at = FirstPlace, .size = {250, 160}, .pivot = {0.5F, 0.5625F}, .visible = false});

@@ -15,6 +15,9 @@ struct UfoLayout {
     Vec2 Position() const;
     void MoveTo(Vec2 point) const;
     Vec2 ScreenSize() const;
+    /// Over the badges and every panel of the hud, those made after it too, so that wherever it rests it is seen and
+    /// takes the tap; they have theirs back once it flies on.
+    void ComeToTheFront() const;
 
     /// All that flies, fades and takes the tap.
     Button& ufo;
