@@ -208,10 +208,16 @@ void Popups(Sitting& sitting) {
         sitting.driver.Wait(6);
     });
     shoot("cheats", [&] { hub.ShowCheatPopup(); });
-    shoot("event-started", [&] { hub.ShowNewEventPopup(); });
-    shoot("event-join", [&] { hub.ShowEventRewardsPopup({EventRewardsPopupType::JoinEvent}); });
-    shoot("event-tasks", [&] { hub.ShowEventRewardsPopup({EventRewardsPopupType::ViewEvent}); });
-    shoot("event-claim", [&] { hub.ShowEventRewardsPopup({EventRewardsPopupType::ClaimRewards}); });
+    if (sitting.variant.location == LocationType::Earth) {
+        shoot("event-started", [&] { hub.ShowNewEventPopup(); });
+        shoot("event-join", [&] { hub.ShowEventRewardsPopup({EventRewardsPopupType::JoinEvent}); });
+        shoot("event-tasks", [&] { hub.ShowEventRewardsPopup({EventRewardsPopupType::ViewEvent}); });
+        shoot("event-claim", [&] { hub.ShowEventRewardsPopup({EventRewardsPopupType::ClaimRewards}); });
+    } else {
+        // The event's news and its joining come only to a player away from the Moon; on it, the tasks are opened
+        // from their chip.
+        shoot("event-tasks", [&] { sitting.Press("eventTaskButton"); });
+    }
     // The gift that the saucer's ad may reveal besides cash and uranium.
     shoot("ufo-egg", [&] {
         const RarityType egg = sitting.variant.isRich ? RarityType::Legendary : RarityType::Common;
