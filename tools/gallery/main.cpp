@@ -12,7 +12,7 @@
 namespace lw {
 namespace {
 
-constexpr const char* Usage = R"(Usage: gallery [--only PATTERN] FOLDER
+constexpr const char* Usage = R"(Usage: gallery [--only PATTERN] [--against-plain] FOLDER
        gallery --check FOLDER
 
 Pictures every screen and popup on both locations, on the shortest and the tallest screen, and with
@@ -33,13 +33,14 @@ std::string FolderOf(const Variant& variant) {
                        variant.size.height == ShortScreen.height ? "short" : "tall", variant.isRich ? "rich" : "poor");
 }
 
-void TakeTours(const Variant& variant, const std::filesystem::path& folder, const std::regex& wanted) {
+void TakeTours(const Variant& variant, const std::filesystem::path& folder, const std::regex& wanted,
+               bool againstPlain) {
     for (const Tour& tour : Tours()) {
         const std::string series = FolderOf(variant) + "/" + tour.name;
         if (!std::regex_search(series, wanted)) continue;
         if (tour.isForNewcomers && (variant.isRich || variant.location != LocationType::Earth)) continue;
         fmt::print("{}\n", series);
-        Sitting sitting(variant, folder / series);
+        Sitting sitting(variant, folder / series, againstPlain);
         tour.walk(sitting);
     }
 }
@@ -68,14 +69,16 @@ void Check(const std::filesystem::path& folder) {
 }
 
 void Run(std::span<const char* const> words) {
-    const CommandLine arguments(words, {.flags = {"--help", "--check"}, .valued = {"--only"}, .maxOperands = 1});
+    const CommandLine arguments(
+        words, {.flags = {"--help", "--check", "--against-plain"}, .valued = {"--only"}, .maxOperands = 1});
     if (arguments.Has("--help") || arguments.Operands().empty()) return fmt::print("{}", Usage);
     if (arguments.Has("--check")) return Check(arguments.Operands().front());
     const std::regex wanted(std::string(arguments.Text("--only").value_or("")));
     for (const LocationType location : {LocationType::Earth, LocationType::Moon}) {
         for (const PixelSize size : {ShortScreen, TallScreen}) {
             for (const bool isRich : {false, true})
-                TakeTours({location, size, isRich}, arguments.Operands().front(), wanted);
+                TakeTours({location, size, isRich}, arguments.Operands().front(), wanted,
+                          arguments.Has("--against-plain"));
         }
     }
 }

@@ -384,7 +384,7 @@ void Painter::StartOver() {
 
 void Painter::EndFrame() {
     // Only what lies behind an opaque picture can lose a part.
-    if (frontmostCover_ > 0 && CutCoveredParts()) KeepPieces();
+    if (!plainly_ && frontmostCover_ > 0 && CutCoveredParts()) KeepPieces();
 }
 
 bool Painter::CutCoveredParts() {
@@ -548,6 +548,10 @@ Transform Painter::ToScreen(const Brush& brush) const {
 void Painter::AddPart(const AtlasRegion& region, const Rect& part, const Rect& target, const Brush& brush) {
     const Transform toScreen = ToScreen(brush);
     const Pixel color = Premultiplied(brush.color);
+    if (plainly_) {
+        const Rect uv = Rect::Between(region.uv.At(part.At({0, 0})), region.uv.At(part.At({1, 1})));
+        return AddRect(region.page, uv, target, toScreen, color);
+    }
     const bool upright = KeepsUpright(toScreen);
     const bool mayHide = color.a == 255 && upright && !IsEmpty(region.opaque);
     // Turned, the parts would meet along edges that the rasteriser rounds apart where one part ends midway along

@@ -46,6 +46,10 @@ public:
     void StartOver();
     /// Leaves out what the frame's opaque pictures cover.
     void EndFrame();
+    /// Draws every picture whole and blended, and leaves nothing out that it covers: the frame as it is meant to look,
+    /// against which every shortcut is checked.
+    void DrawPlainly(bool plainly) { plainly_ = plainly; }
+    bool DrawsPlainly() const { return plainly_; }
     const DrawList& List() const { return list_; }
     /// How many quads the frame has so far, until it ends.
     std::size_t QuadCount() const { return list_.quads.size(); }
@@ -126,6 +130,7 @@ private:
     float density_ = 1;
     Rect clip_;
     bool clipChanged_ = true;
+    bool plainly_ = false;
 };
 
 }  // namespace lw
