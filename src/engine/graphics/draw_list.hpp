@@ -36,4 +36,17 @@ struct DrawList {
     std::vector<Batch> batches;
 };
 
+/// The pages from here on are not the atlas's but textures that a frame composes before it is drawn.
+inline constexpr int FirstComposedPage = 1 << 16;
+
+/// What a frame draws into one of its textures before it is drawn itself. The texture is opaque black where nothing
+/// covers it, and is sampled texel for pixel.
+struct Composition {
+    int page = FirstComposedPage;
+    /// In pixels, like the vertices of its list, which are measured from the texture's top left corner.
+    int width = 0;
+    int height = 0;
+    DrawList list;
+};
+
 }  // namespace lw

@@ -4,6 +4,7 @@
 
 #include "core/balance/settings_so.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/scene/still_layer.hpp"
 #include "engine/ui/image.hpp"
 #include "floor/floor_geometry.hpp"
 #include "floor/floor_layers.hpp"
@@ -68,6 +69,11 @@ Node& AddRegion(Node& parent, const Rect& area) {
     return region;
 }
 
+/// Pictures that stand still, which fill the area and are drawn once.
+Node& AddStill(Node& parent, const Rect& area) {
+    return parent.Add<StillLayer>({.size = area.Size(), .pivot = {-area.x / area.width, -area.y / area.height}});
+}
+
 void AddCloud(Node& sky, const AssetsProvider& art, const Cloud& cloud) {
     Node& wind = sky.Add({.at = {-150, cloud.y}});
     wind.GetAnimator().Play(cloud.clip, cloud.secondsIn);
@@ -75,10 +81,11 @@ void AddCloud(Node& sky, const AssetsProvider& art, const Cloud& cloud) {
 }
 
 void AddSky(Node& sky, const AssetsProvider& art) {
-    AddBand(sky, art.Sprite("backdrop/sky-high"), Between(TopY, 0), Image::Fit::Stretch);
-    AddBand(sky, art.Sprite("backdrop/sky"), Between(0, GroundY), Image::Fit::Stretch);
+    Node& still = AddStill(sky, Between(TopY, GroundY));
+    AddBand(still, art.Sprite("backdrop/sky-high"), Between(TopY, 0), Image::Fit::Stretch);
+    AddBand(still, art.Sprite("backdrop/sky"), Between(0, GroundY), Image::Fit::Stretch);
     for (std::size_t i = 0; i < SkyPatches.size(); ++i) {
-        AddProp(sky, art, {"backdrop/sky-patch", SkyPatches[i], 1, i % 2 == 1});
+        AddProp(still, art, {"backdrop/sky-patch", SkyPatches[i], 1, i % 2 == 1});
     }
     AddProp(sky, art, {"backdrop/sun", {262, 528}, 0.85F})
         .GetAnimator()
@@ -104,10 +111,12 @@ void AddShaft(Node& layer, const AssetsProvider& art) {
 
 Scenery::Scenery(FloorLayers& floor, const AssetsProvider& art) {
     AddSky(AddRegion(floor.backdrop, Between(TopY, GroundY)), art);
-    AddBand(floor.backdrop, art.GetGround(1), Between(GroundY + 140, UndergroundY), Image::Fit::Tile);
+    const Rect soil = Between(GroundY + 140, UndergroundY);
+    AddBand(AddStill(floor.backdrop, soil), art.GetGround(1), soil, Image::Fit::Tile);
     for (const Prop& prop : SurfaceProps) AddProp(floor.surface, art, prop);
     AddShaft(floor.elevator, art);
-    AddBand(floor.underground, art.GetGround(2), Between(UndergroundY + 758, BottomY), Image::Fit::Tile);
+    const Rect deep = Between(UndergroundY + 758, BottomY);
+    AddBand(AddStill(floor.underground, deep), art.GetGround(2), deep, Image::Fit::Tile);
     floor.underground.Add<Image>({.at = {0, UndergroundY}}, art.FloorSprite());
 }
 

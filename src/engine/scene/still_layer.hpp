@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/node.hpp"
+
+namespace lw {
+
+/// A group of pictures that stand still, drawn once into textures and then shown from them, frame after frame, without
+/// a look at the nodes within. What it draws must hide the whole of its rectangle, to which it clips its children.
+///
+/// It is drawn again when its place within a pixel, its size on the screen or its tint changes, and when `Invalidate`
+/// is called. Whoever changes a node within it, or adds or removes one, calls `Invalidate`; nothing within it may be
+/// animated. Drawn plainly, it draws its children as any node does, so a missed call shows as a difference there.
+class StillLayer : public Node {
+public:
+    explicit StillLayer(Stage& stage) : Node(stage) { clipsChildren = true; }
+
+    void Invalidate() { ++cache_.revision; }
+
+protected:
+    void DrawChildren(Painter& painter, const Brush& brush, const Rect& bounds) override {
+        painter.DrawStill(cache_, bounds, brush, [&] { Node::DrawChildren(painter, brush, bounds); });
+    }
+
+private:
+    StillCache cache_;
+};
+
+}  // namespace lw
