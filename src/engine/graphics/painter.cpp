@@ -551,7 +551,7 @@ void Painter::DrawStill(StillCache& cache, const Rect& bounds, const Brush& brus
         AddQuad(kept->page,
                 QuadOf(Edges{onScreen.x, onScreen.y, onScreen.Right(), onScreen.Bottom()}, {0, 0, 1, 1}, {},
                        Pixel{255, 255, 255, 255}),
-                onScreen, false);
+                onScreen, false, onScreen);
     }
 }
 

@@ -5,7 +5,9 @@
 namespace lw {
 
 /// A group of pictures that stand still, drawn once into textures and then shown from them, frame after frame, without
-/// a look at the nodes within. What it draws must hide the whole of its rectangle, to which it clips its children.
+/// a look at the nodes within. What it draws must hide the whole of its rectangle, to which it clips its children. An
+/// edge that may fall midway through a pixel must lie under what is drawn later, for that pixel shows the layer over
+/// black.
 ///
 /// It is drawn again when its place within a pixel, its size on the screen or its tint changes, and when `Invalidate`
 /// is called. Whoever changes a node within it, or adds or removes one, calls `Invalidate`; nothing within it may be
