@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tuple>
+
 #include "engine/scene/node.hpp"
 
 namespace lw {
@@ -20,7 +22,12 @@ public:
 
 protected:
     void DrawChildren(Painter& painter, const Brush& brush, const Rect& bounds) override {
-        painter.DrawStill(cache_, bounds, brush, [&] { Node::DrawChildren(painter, brush, bounds); });
+        // Two captures fit within the function, which then takes no memory of its own, frame after frame.
+        const auto drawn = std::tie(painter, brush, bounds);
+        painter.DrawStill(cache_, bounds, brush, [this, &drawn] {
+            const auto& [onto, with, within] = drawn;
+            Node::DrawChildren(onto, with, within);
+        });
     }
 
 private:
