@@ -118,7 +118,8 @@ TEST_F(Drawing, AStillLayerIsDrawnIntoTexturesOnceAndAgainOnlyWhenItsLookChanges
     const DrawList& first = Draw();
     ASSERT_EQ(painter.Compositions().size(), 1U);
     const Composition& band = painter.Compositions().front();
-    EXPECT_EQ(std::pair(band.width, band.height), std::pair(501, 1280));
+    EXPECT_EQ(std::pair(band.width, band.height), std::pair(500, 1280));
+    EXPECT_EQ(std::pair(band.x, band.y), std::pair(31, 109));
     EXPECT_EQ(band.list.quads.size(), 1U);
     ASSERT_EQ(first.batches.size(), 1U);
     EXPECT_EQ(first.batches[0].page, band.page);

@@ -43,7 +43,10 @@ inline constexpr int FirstComposedPage = 1 << 16;
 /// covers it, and is sampled texel for pixel.
 struct Composition {
     int page = FirstComposedPage;
-    /// In pixels, like the vertices of its list, which are measured from the texture's top left corner.
+    /// The texture's place on the screen, in whole pixels. Its list is placed on the screen as the frame's is, so that
+    /// both round alike; the texture's corner is taken off after rounding.
+    int x = 0;
+    int y = 0;
     int width = 0;
     int height = 0;
     DrawList list;

@@ -500,19 +500,20 @@ void Painter::DrawStill(StillCache& cache, const Rect& bounds, const Brush& brus
     const bool keepable = composes_ && !plainly_ && !composing_ && KeepsUpright(toScreen) && toScreen.xAxis.x > 0 &&
                           toScreen.yAxis.y > 0 && brush.color.a >= 1;
     if (!keepable) return paint();
-    const Rect area = BoundsOf(toScreen(bounds.At({0, 0})), toScreen(bounds.At({1, 1})));
+    // Worked out as the clip of its children is, it rounds to the same pixels, which are all that it draws.
+    const Rect area = ToScreen({})(brush.transform(bounds));
     const Rect screen = ToScreen({})(clip_);
-    const Rect shown = area.Intersection(screen);
+    const Rect shown = KeptPixels(area.Intersection(screen));
     if (IsEmpty(shown)) return;
-    // Bands are measured in whole pixels from the one in which the layer's corner lies, so that a band drawn again at
-    // the same place in that pixel comes out the same.
-    const Vec2 corner{std::floor(area.x), std::floor(area.y)};
+    // Bands are measured in whole pixels from the one nearest the layer's corner, so that a band drawn again at the
+    // same place within that pixel comes out the same.
+    const Vec2 corner{std::round(area.x), std::round(area.y)};
     const Vec2 phase = Vec2{area.x, area.y} - corner;
     constexpr float BandStep = 64;
     const float bandHeight = std::max(BandStep, std::ceil(screen.height / BandStep) * BandStep);
-    const float left = std::floor(shown.x - corner.x);
-    const float right = std::ceil(shown.Right() - corner.x);
-    const float bottom = std::ceil(area.Bottom() - corner.y);
+    const float left = shown.x - corner.x;
+    const float right = shown.Right() - corner.x;
+    const float bottom = std::round(area.Bottom()) - corner.y;
     const auto first = static_cast<int>(std::floor((shown.y - corner.y) / bandHeight));
     const auto last = static_cast<int>(std::ceil((shown.Bottom() - corner.y) / bandHeight)) - 1;
     const Vec2 scale{toScreen.xAxis.x, toScreen.yAxis.y};
@@ -547,11 +548,10 @@ void Painter::DrawStill(StillCache& cache, const Rect& bounds, const Brush& brus
             kept = cache.bands.end() - 1;
         }
         composedPages_[static_cast<std::size_t>(kept->page - FirstComposedPage)].lastUsed = frames_;
-        const Rect onScreen{pixels.x - offset_.x, pixels.y - offset_.y, pixels.width, pixels.height};
         AddQuad(kept->page,
-                QuadOf(Edges{onScreen.x, onScreen.y, onScreen.Right(), onScreen.Bottom()}, {0, 0, 1, 1}, {},
+                QuadOf(Edges{pixels.x, pixels.y, pixels.Right(), pixels.Bottom()}, {0, 0, 1, 1}, {},
                        Pixel{255, 255, 255, 255}),
-                onScreen, false, onScreen);
+                pixels, false, pixels);
     }
 }
 
@@ -568,7 +568,8 @@ int Painter::FreeComposedPage() {
 
 void Painter::Compose(int page, const Rect& pixels, const std::function<void()>& paint) {
     // The frame so far is put aside, and the composition drawn as a frame of its own, with no thinning.
-    Composition composition{page, static_cast<int>(pixels.width), static_cast<int>(pixels.height), {}};
+    const auto whole = [](float pixels) { return static_cast<int>(pixels); };
+    Composition composition{page, whole(pixels.x), whole(pixels.y), whole(pixels.width), whole(pixels.height), {}};
     std::swap(list_, composition.list);
     std::vector<Extent> extents;
     std::swap(extents_, extents);
@@ -576,12 +577,10 @@ void Painter::Compose(int page, const Rect& pixels, const std::function<void()>&
     const std::size_t lastHiding = std::exchange(lastHiding_, SIZE_MAX - 1);
     const Rect coverClip = coverClip_;
     const Rect clip = clip_;
-    const Vec2 offset = std::exchange(offset_, pixels.At({0, 0}));
     composing_ = true;
     SetClip({pixels.x / density_, pixels.y / density_, pixels.width / density_, pixels.height / density_});
     paint();
     composing_ = false;
-    offset_ = offset;
     SetClip(clip);
     coverClip_ = coverClip;
     lastHiding_ = lastHiding;
@@ -642,7 +641,7 @@ void Painter::FillRect(const Rect& rect, const Brush& brush) {
 
 Transform Painter::ToScreen(const Brush& brush) const {
     const Transform& toCanvas = brush.transform;
-    return {toCanvas.xAxis * density_, toCanvas.yAxis * density_, toCanvas.origin * density_ - offset_};
+    return {toCanvas.xAxis * density_, toCanvas.yAxis * density_, toCanvas.origin * density_};
 }
 
 void Painter::AddPart(const AtlasRegion& region, const Rect& part, const Rect& target, const Brush& brush) {

@@ -174,8 +174,6 @@ private:
     bool clipChanged_ = true;
     bool plainly_ = false;
     bool composes_ = true;
-    /// Taken off every vertex, while a composition is drawn, so that its texture's corner is at the origin.
-    Vec2 offset_;
     bool composing_ = false;
     std::vector<Composition> compositions_;
     /// The frame in which each composed page was last drawn, and the stamp of what it holds.

@@ -7,9 +7,8 @@
 namespace lw {
 
 /// A group of pictures that stand still, drawn once into textures and then shown from them, frame after frame, without
-/// a look at the nodes within. What it draws must hide the whole of its rectangle, to which it clips its children. An
-/// edge that may fall midway through a pixel must lie under what is drawn later, for that pixel shows the layer over
-/// black.
+/// a look at the nodes within. It clips its children to its rectangle, and what they draw must be opaque over every
+/// pixel that the clip keeps, up to the edges, for where it is not the layer shows over black.
 ///
 /// It is drawn again when its place within a pixel, its size on the screen or its tint changes, and when `Invalidate`
 /// is called. Whoever changes a node within it, or adds or removes one, calls `Invalidate`; nothing within it may be

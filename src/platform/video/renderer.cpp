@@ -109,7 +109,7 @@ void Renderer::Draw(Stage& stage, Painter& painter) {
         if (SDL_SetRenderTarget(renderer_.get(), Target(composition)) != 0) ThrowSdlError("cannot draw into a texture");
         SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
         SDL_RenderClear(renderer_.get());
-        DrawBatches(composition.list);
+        DrawBatches(composition.list, {composition.x, composition.y});
     }
     SDL_SetRenderTarget(renderer_.get(), nullptr);
 
@@ -121,9 +121,11 @@ void Renderer::Draw(Stage& stage, Painter& painter) {
     SDL_RenderSetViewport(renderer_.get(), nullptr);
 }
 
-void Renderer::DrawBatches(const DrawList& list) {
+void Renderer::DrawBatches(const DrawList& list, SDL_Point corner) {
     for (const Batch& batch : list.batches) {
-        const SDL_Rect clip = Rounded(batch.clip);
+        SDL_Rect clip = Rounded(batch.clip);
+        clip.x -= corner.x;
+        clip.y -= corner.y;
         if (SDL_RectEmpty(&clip)) continue;
         SDL_RenderSetClipRect(renderer_.get(), &clip);
         SDL_Texture* page = Page(batch.page);
@@ -131,20 +133,24 @@ void Renderer::DrawBatches(const DrawList& list) {
         SDL_SetTextureBlendMode(page, !batch.blended   ? SDL_BLENDMODE_NONE
                                       : premultiplies_ ? PremultipliedBlending()
                                                        : SDL_BLENDMODE_BLEND);
-        DrawQuads(page, std::span(list.quads).subspan(batch.firstQuad, batch.quadCount));
+        DrawQuads(page, std::span(list.quads).subspan(batch.firstQuad, batch.quadCount), corner);
     }
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
 }
 
-void Renderer::DrawQuads(SDL_Texture* texture, std::span<const Quad> quads) {
+void Renderer::DrawQuads(SDL_Texture* texture, std::span<const Quad> quads, SDL_Point corner) {
     const int count = static_cast<int>(quads.size());
     for (int quad = static_cast<int>(indices_.size()) / 6; quad < count; ++quad) {
         for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(quad * 4 + corner);
     }
-    if (!premultiplies_) {
+    if (!premultiplies_ || corner.x != 0 || corner.y != 0) {
+        const Vec2 shift{static_cast<float>(corner.x), static_cast<float>(corner.y)};
         softwareQuads_.assign(quads.begin(), quads.end());
         for (Quad& quad : softwareQuads_) {
-            for (Vertex& vertex : quad) vertex = ForSoftware(vertex);
+            for (Vertex& vertex : quad) {
+                if (!premultiplies_) vertex = ForSoftware(vertex);
+                vertex.position = vertex.position - shift;
+            }
         }
         quads = softwareQuads_;
     }

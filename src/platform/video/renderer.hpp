@@ -39,8 +39,9 @@ private:
     SDL_Texture* Page(int index);
     /// A texture to compose into, of that size.
     SDL_Texture* Target(const Composition& composition);
-    void DrawBatches(const DrawList& list);
-    void DrawQuads(SDL_Texture* texture, std::span<const Quad> quads);
+    /// The corner is taken off every clip and vertex once they are rounded.
+    void DrawBatches(const DrawList& list, SDL_Point corner = {});
+    void DrawQuads(SDL_Texture* texture, std::span<const Quad> quads, SDL_Point corner);
 
     SdlPtr<SDL_Renderer> renderer_;
     int pageSize_;
