@@ -97,12 +97,13 @@ void AddSky(Node& sky, const AssetsProvider& art) {
 
 void AddShaft(Node& layer, const AssetsProvider& art) {
     const float foot = LineOrigin(SettingsSO::LineCount - 1).y;
-    AddBand(layer, art.Sprite("elevator/shaft"), {ShaftX - 104, GroundY, 226, UndergroundY - GroundY},
-            Image::Fit::Tile);
-    AddProp(layer, art, {"elevator/shaft-foot", {ShaftX, foot}});
+    const Rect shaft{ShaftX - 104, GroundY, 226, UndergroundY - GroundY};
+    Node& still = AddStill(layer, shaft);
+    AddBand(still, art.Sprite("elevator/shaft"), shaft, Image::Fit::Tile);
     for (int line = 0; line < SettingsSO::LineCount; ++line) {
-        AddProp(layer, art, {"elevator/landing", {ShaftX, LineOrigin(line).y - 175}});
+        AddProp(still, art, {"elevator/landing", {ShaftX, LineOrigin(line).y - 175}});
     }
+    AddProp(layer, art, {"elevator/shaft-foot", {ShaftX, foot}});
     AddProp(layer, art, {"elevator/tower", {ShaftX, GroundY - 6}})
         .Add<Label>({.name = "liftSign", .at = {0, -298}}, "LIFT", Theme::Tag.Sized(38));
 }
