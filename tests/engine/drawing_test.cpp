@@ -8,6 +8,7 @@
 #include "engine/base/random.hpp"
 #include "engine/graphics/atlas.hpp"
 #include "engine/graphics/sprite.hpp"
+#include "engine/scene/still_layer.hpp"
 #include "engine/scene/viewport.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
@@ -25,6 +26,18 @@ float AreaOf(const DrawList& list) {
 }
 
 struct Drawing : testing::Test, TestStage {};
+
+/// Counts the frames that draw it.
+struct Counted : Solid {
+    using Solid::Solid;
+    int draws = 0;
+
+protected:
+    void Draw(Painter& painter, const Brush& brush, const Rect& bounds) override {
+        ++draws;
+        Solid::Draw(painter, brush, bounds);
+    }
+};
 
 TEST_F(Drawing, SpritesTextAndSolidsShareABatchUntilTheClipChanges) {
     Node& canvas = stage.Canvas();
@@ -76,16 +89,6 @@ TEST_F(Drawing, ImagesCoverExactlyTheirFilledShare) {
 }
 
 TEST_F(Drawing, TheWorldIsLeftOutWhileAnOpaquePictureOnTheCanvasHidesTheWholeScreen) {
-    struct Counted : Solid {
-        using Solid::Solid;
-        int draws = 0;
-
-    protected:
-        void Draw(Painter& painter, const Brush& brush, const Rect& bounds) override {
-            ++draws;
-            Solid::Draw(painter, brush, bounds);
-        }
-    };
     auto& world = stage.World().Add<Counted>({.size = {300, 300}});
     auto& cover = stage.Canvas().Add<Solid>({.anchor = Anchors::Fill});
     stage.Canvas().Add<Image>({}, "icons/star");
@@ -104,6 +107,81 @@ TEST_F(Drawing, TheWorldIsLeftOutWhileAnOpaquePictureOnTheCanvasHidesTheWholeScr
     cover.alpha = 0.5F;
     EXPECT_EQ(Draw(1).quads.size(), first.quads.size() + 1);
     EXPECT_EQ(world.draws, 2);
+}
+
+TEST_F(Drawing, AStillLayerIsDrawnIntoTexturesOnceAndAgainOnlyWhenItsLookChanges) {
+    auto& layer = stage.World().Add<StillLayer>({.size = {1000, 4000}, .pivot = Pivots::TopLeft});
+    auto& still = layer.Add<Counted>({.size = {1000, 4000}, .pivot = Pivots::TopLeft});
+    stage.SetCamera({500, 1000});
+    // At density 0.5 the screen is 1218 pixels tall, and the layer shows in one band of 1280 pixels. Its left edge lies
+    // a quarter of the way into a pixel, so the band takes one more.
+    const DrawList& first = Draw();
+    ASSERT_EQ(painter.Compositions().size(), 1U);
+    const Composition& band = painter.Compositions().front();
+    EXPECT_EQ(std::pair(band.width, band.height), std::pair(500, 1280));
+    EXPECT_EQ(std::pair(band.x, band.y), std::pair(31, 109));
+    EXPECT_EQ(band.list.quads.size(), 1U);
+    ASSERT_EQ(first.batches.size(), 1U);
+    EXPECT_EQ(first.batches[0].page, band.page);
+    EXPECT_FALSE(first.batches[0].blended);
+    EXPECT_EQ(still.draws, 1);
+
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        float density = 0.5F;
+        bool drawnAgain;
+    };
+    const auto cases = std::to_array<Case>({
+        {"none", [] {}, 0.5F, false},
+        {"a whole pixel down", [&] { layer.position.y += 2; }, 0.5F, false},
+        {"part of a pixel down", [&] { layer.position.y += 1; }, 0.5F, true},
+        {"a band further down",
+         [&] {
+             stage.SetCamera({500, 4000});
+         },
+         0.5F, true},
+        {"back up, to the band still kept",
+         [&] {
+             stage.SetCamera({500, 1000});
+         },
+         0.5F, false},
+        {"invalidated", [&] { layer.Invalidate(); }, 0.5F, true},
+        {"another density", [] {}, 0.6F, true},
+        {"tinted",
+         [&] {
+             layer.tint = Color{1, 0.5F, 0.5F};
+         },
+         0.6F, true},
+    });
+    for (const Case& c : cases) {
+        const int draws = still.draws;
+        c.make();
+        Draw(c.density);
+        EXPECT_EQ(still.draws > draws, c.drawnAgain) << c.change;
+        EXPECT_EQ(painter.Compositions().empty(), !c.drawnAgain) << c.change;
+        EXPECT_EQ(Draw(c.density).batches.size(), 1U) << c.change;
+        EXPECT_EQ(still.draws - draws, c.drawnAgain ? 1 : 0) << c.change << ": drawn once";
+    }
+
+    // Turned, translucent or drawn plainly, it is drawn as any node is.
+    const auto cases2 = std::to_array<std::pair<const char*, std::function<void(bool)>>>({
+        {"plainly", [&](bool on) { painter.DrawPlainly(on); }},
+        {"turned",
+         [&](bool on) {
+             stage.SetCamera({500, 1000}, on ? 10 : 0);
+         }},
+        {"translucent", [&](bool on) { layer.alpha = on ? 0.5F : 1; }},
+    });
+    for (const auto& [change, make] : cases2) {
+        make(true);
+        const int draws = still.draws;
+        Draw();
+        Draw();
+        EXPECT_EQ(still.draws - draws, 2) << change;
+        EXPECT_TRUE(painter.Compositions().empty()) << change;
+        make(false);
+    }
 }
 
 /// Whether the texel lies inside the disc that fills the picture.

@@ -12,13 +12,16 @@
 namespace lw {
 namespace {
 
-constexpr const char* Usage = R"(Usage: gallery [--only PATTERN] FOLDER
+constexpr const char* Usage = R"(Usage: gallery [--only PATTERN] [--against-plain] FOLDER
        gallery --check FOLDER
 
 Pictures every screen and popup on both locations, on the shortest and the tallest screen, and with
 the smallest and the largest amounts. Each series is named like moon-short-rich/popups; a regular
 expression picks some of them. Beside each NAME.png, NAME.json lists the named nodes in sight, back
 to front, as playtest's tree does.
+
+--against-plain draws each picture a second time the plain way, with no cached layers and nothing
+left out, and fails where the two differ by more than 2 of 255 in any channel.
 
 --check reads every NAME.json under FOLDER and names each picture where texts overlap, a text runs
 out of its box or the window, or a tap meant for a control goes to a node over it. It fails if any
@@ -34,13 +37,14 @@ std::string FolderOf(const Variant& variant) {
                        variant.size.height == ShortScreen.height ? "short" : "tall", variant.isRich ? "rich" : "poor");
 }
 
-void TakeTours(const Variant& variant, const std::filesystem::path& folder, const std::regex& wanted) {
+void TakeTours(const Variant& variant, const std::filesystem::path& folder, const std::regex& wanted,
+               bool againstPlain) {
     for (const Tour& tour : Tours()) {
         const std::string series = FolderOf(variant) + "/" + tour.name;
         if (!std::regex_search(series, wanted)) continue;
         if (tour.isForNewcomers && (variant.isRich || variant.location != LocationType::Earth)) continue;
         fmt::print("{}\n", series);
-        Sitting sitting(variant, folder / series);
+        Sitting sitting(variant, folder / series, againstPlain);
         tour.walk(sitting);
     }
 }
@@ -74,7 +78,8 @@ void Check(const std::filesystem::path& folder) {
 }
 
 void Run(std::span<const char* const> words) {
-    const CommandLine arguments(words, {.flags = {"--help", "--check"}, .valued = {"--only"}, .maxOperands = 1});
+    const CommandLine arguments(
+        words, {.flags = {"--help", "--check", "--against-plain"}, .valued = {"--only"}, .maxOperands = 1});
     if (arguments.Has("--help") || arguments.Operands().empty())
         return fmt::print(Usage, fmt::join(VisitorsInFlight, ", "));
     if (arguments.Has("--check")) return Check(arguments.Operands().front());
@@ -82,7 +87,8 @@ void Run(std::span<const char* const> words) {
     for (const LocationType location : {LocationType::Earth, LocationType::Moon}) {
         for (const PixelSize size : {ShortScreen, TallScreen}) {
             for (const bool isRich : {false, true})
-                TakeTours({location, size, isRich}, arguments.Operands().front(), wanted);
+                TakeTours({location, size, isRich}, arguments.Operands().front(), wanted,
+                          arguments.Has("--against-plain"));
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "floor/floor_geometry.hpp"
+#include "platform/video/pictures.hpp"
 #include "playtest/tree_json.hpp"
 
 namespace lw {
@@ -12,10 +13,32 @@ namespace {
 
 constexpr double AdsLoadSeconds = 6;
 
+/// Names the first pixel at which the two differ most, if by more than the slack in a channel.
+void RequireAlike(const Bitmap& picture, const Bitmap& plain, int slack, const std::string& name) {
+    int most = 0;
+    std::size_t where = 0;
+    for (std::size_t at = 0; at < picture.pixels.size(); ++at) {
+        const Pixel a = picture.pixels[at];
+        const Pixel b = plain.pixels[at];
+        const int difference = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        if (difference > most) {
+            most = difference;
+            where = at;
+        }
+    }
+    if (most <= slack) return;
+    const auto width = static_cast<std::size_t>(picture.width);
+    throw std::runtime_error(
+        fmt::format("{} differs from its plain drawing by {} at ({}, {})", name, most, where % width, where / width));
+}
+
 }  // namespace
 
-Sitting::Sitting(const Variant& circumstances, std::filesystem::path stem)
-    : variant(circumstances), driver({.size = circumstances.size}), stem_(std::move(stem)) {
+Sitting::Sitting(const Variant& circumstances, std::filesystem::path stem, bool againstPlain)
+    : variant(circumstances),
+      driver({.size = circumstances.size}),
+      stem_(std::move(stem)),
+      againstPlain_(againstPlain) {
     std::filesystem::create_directories(stem_.parent_path());
 }
 
@@ -32,7 +55,9 @@ void Sitting::StartAs(Veteran veteran) {
 void Sitting::Shoot(std::string_view name, double afterSeconds) {
     driver.Wait(afterSeconds);
     const std::string picture = fmt::format("{}-{:02}-{}", stem_.string(), ++count_, name);
-    driver.Shot(picture + ".png");
+    const Bitmap drawn = driver.Capture();
+    SavePng(drawn, picture + ".png");
+    if (againstPlain_) RequireAlike(drawn, driver.Capture(true), PlainSlack, picture);
     nlohmann::ordered_json sight = TreeJson(driver.Sight());
     sight["window"] = {{"w", variant.size.width}, {"h", variant.size.height}};
     std::ofstream(picture + ".json") << sight.dump(1) << '\n';

@@ -18,8 +18,11 @@ struct Variant {
 /// One game that poses for a numbered series of pictures.
 class Sitting : Pinned {
 public:
-    /// The name of each picture's file begins with `stem`.
-    Sitting(const Variant& circumstances, std::filesystem::path stem);
+    /// The name of each picture's file begins with `stem`. Against the plain way, each picture is drawn plainly too,
+    /// and must not differ by more than `PlainSlack` in any channel of any pixel.
+    Sitting(const Variant& circumstances, std::filesystem::path stem, bool againstPlain = false);
+
+    static constexpr int PlainSlack = 2;
 
     /// Opens the floor of that player on the variant's location.
     void StartAs(Veteran veteran);
@@ -38,6 +41,7 @@ public:
 
 private:
     std::filesystem::path stem_;
+    bool againstPlain_;
     int count_ = 0;
 };
 

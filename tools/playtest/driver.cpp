@@ -250,10 +250,10 @@ nlohmann::ordered_json Driver::State() {
     return Game().StateJson();
 }
 
-Bitmap Driver::Capture() {
+Bitmap Driver::Capture(bool plainly) {
     Stage& stage = Game().GetStage();
     if (!window_) window_ = std::make_unique<OffscreenWindow>(options_.size);
-    return window_->Capture(stage);
+    return window_->Capture(stage, plainly);
 }
 
 void Driver::Shot(const std::filesystem::path& file) {

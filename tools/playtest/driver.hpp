@@ -110,7 +110,8 @@ public:
     std::vector<SeenNode> FindAll(std::string_view name) { return Look(name, false); }
     nlohmann::ordered_json State();
 
-    Bitmap Capture();
+    /// Drawn plainly, as Painter::DrawPlainly says. No time passes.
+    Bitmap Capture(bool plainly = false);
     void Shot(const std::filesystem::path& file);
 
     Application& Game();

@@ -36,4 +36,20 @@ struct DrawList {
     std::vector<Batch> batches;
 };
 
+/// The pages from here on are not the atlas's but textures that a frame composes before it is drawn.
+inline constexpr int FirstComposedPage = 1 << 16;
+
+/// What a frame draws into one of its textures before it is drawn itself. The texture is opaque black where nothing
+/// covers it, and is sampled texel for pixel.
+struct Composition {
+    int page = FirstComposedPage;
+    /// The texture's place on the screen, in whole pixels. Its list is placed on the screen as the frame's is, so that
+    /// both round alike; the texture's corner is taken off after rounding.
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    DrawList list;
+};
+
 }  // namespace lw

@@ -367,6 +367,8 @@ Painter::Painter(GraphicsDevice& device) : atlas_(std::make_unique<Atlas>(device
 Painter::~Painter() = default;
 
 void Painter::BeginFrame(float density) {
+    ++frames_;
+    compositions_.clear();
     density_ = density;
     atlas_->BeginFrame(density);
     StartOver();
@@ -384,7 +386,7 @@ void Painter::StartOver() {
 
 void Painter::EndFrame() {
     // Only what lies behind an opaque picture can lose a part.
-    if (frontmostCover_ > 0 && CutCoveredParts()) KeepPieces();
+    if (!plainly_ && frontmostCover_ > 0 && CutCoveredParts()) KeepPieces();
 }
 
 bool Painter::CutCoveredParts() {
@@ -489,6 +491,103 @@ bool Painter::IsCatchingUp() const {
 
 void Painter::ForgetTextures() {
     atlas_->Clear();
+    // The textures of still layers went with the atlas's.
+    composedPages_.clear();
+}
+
+void Painter::DrawStill(StillCache& cache, const Rect& bounds, const Brush& brush, const std::function<void()>& paint) {
+    const Transform toScreen = ToScreen(brush);
+    const bool keepable = composes_ && !plainly_ && !composing_ && KeepsUpright(toScreen) && toScreen.xAxis.x > 0 &&
+                          toScreen.yAxis.y > 0 && brush.color.a >= 1;
+    if (!keepable) return paint();
+    // Worked out as the clip of its children is, it rounds to the same pixels, which are all that it draws.
+    const Rect area = ToScreen({})(brush.transform(bounds));
+    const Rect screen = ToScreen({})(clip_);
+    const Rect shown = KeptPixels(area.Intersection(screen));
+    if (IsEmpty(shown)) return;
+    // Bands are measured in whole pixels from the one nearest the layer's corner, so that a band drawn again at the
+    // same place within that pixel comes out the same.
+    const Vec2 corner{std::round(area.x), std::round(area.y)};
+    const Vec2 phase = Vec2{area.x, area.y} - corner;
+    constexpr float BandStep = 64;
+    const float bandHeight = std::max(BandStep, std::ceil(screen.height / BandStep) * BandStep);
+    const float left = shown.x - corner.x;
+    const float right = shown.Right() - corner.x;
+    const float bottom = std::round(area.Bottom()) - corner.y;
+    const auto first = static_cast<int>(std::floor((shown.y - corner.y) / bandHeight));
+    const auto last = static_cast<int>(std::ceil((shown.Bottom() - corner.y) / bandHeight)) - 1;
+    const Vec2 scale{toScreen.xAxis.x, toScreen.yAxis.y};
+    const auto lost = [&](const StillCache::Band& band) {
+        const auto page = static_cast<std::size_t>(band.page - FirstComposedPage);
+        return band.painter == this && (page >= composedPages_.size() || composedPages_[page].stamp != band.stamp);
+    };
+    // Bands whose textures went to others are forgotten.
+    std::erase_if(cache.bands, lost);
+    for (int index = first; index <= last; ++index) {
+        const float top = static_cast<float>(index) * bandHeight;
+        StillCache::Band wanted{.pixels = Rect::Between({left, top}, {right, std::min(top + bandHeight, bottom)}),
+                                .phase = phase,
+                                .scale = scale,
+                                .color = brush.color,
+                                .revision = cache.revision,
+                                .painter = this};
+        auto kept =
+            std::ranges::find_if(cache.bands, [&](const StillCache::Band& band) { return band.IsLike(wanted); });
+        const Rect pixels{wanted.pixels.x + corner.x, wanted.pixels.y + corner.y, wanted.pixels.width,
+                          wanted.pixels.height};
+        if (kept == cache.bands.end()) {
+            wanted.page = FreeComposedPage();
+            wanted.stamp = stamps_;
+            Compose(wanted.page, pixels, paint);
+            // A band drawn with stand-ins for sprites not yet rasterised is drawn again in the next frame.
+            if (atlas_->IsCatchingUp()) wanted.stamp = 0;
+            std::erase_if(cache.bands, [&](const StillCache::Band& band) {
+                return band.painter == this && band.pixels == wanted.pixels;
+            });
+            cache.bands.push_back(wanted);
+            kept = cache.bands.end() - 1;
+        }
+        composedPages_[static_cast<std::size_t>(kept->page - FirstComposedPage)].lastUsed = frames_;
+        AddQuad(kept->page,
+                QuadOf(Edges{pixels.x, pixels.y, pixels.Right(), pixels.Bottom()}, {0, 0, 1, 1}, {},
+                       Pixel{255, 255, 255, 255}),
+                pixels, false, pixels);
+    }
+}
+
+int Painter::FreeComposedPage() {
+    ++stamps_;
+    // A page that was used in the last frame is left to its band, which may not have been drawn yet in this one.
+    auto free =
+        std::ranges::find_if(composedPages_, [&](const ComposedPage& page) { return page.lastUsed < frames_ - 1; });
+    if (free == composedPages_.end()) free = composedPages_.insert(free, ComposedPage{});
+    free->lastUsed = frames_;
+    free->stamp = stamps_;
+    return FirstComposedPage + static_cast<int>(free - composedPages_.begin());
+}
+
+void Painter::Compose(int page, const Rect& pixels, const std::function<void()>& paint) {
+    // The frame so far is put aside, and the composition drawn as a frame of its own, with no thinning.
+    const auto whole = [](float pixels) { return static_cast<int>(pixels); };
+    Composition composition{page, whole(pixels.x), whole(pixels.y), whole(pixels.width), whole(pixels.height), {}};
+    std::swap(list_, composition.list);
+    std::vector<Extent> extents;
+    std::swap(extents_, extents);
+    const std::size_t frontmostCover = std::exchange(frontmostCover_, 0);
+    const std::size_t lastHiding = std::exchange(lastHiding_, SIZE_MAX - 1);
+    const Rect coverClip = coverClip_;
+    const Rect clip = clip_;
+    composing_ = true;
+    SetClip({pixels.x / density_, pixels.y / density_, pixels.width / density_, pixels.height / density_});
+    paint();
+    composing_ = false;
+    SetClip(clip);
+    coverClip_ = coverClip;
+    lastHiding_ = lastHiding;
+    frontmostCover_ = frontmostCover;
+    std::swap(extents_, extents);
+    std::swap(list_, composition.list);
+    compositions_.push_back(std::move(composition));
 }
 
 void Painter::SetClip(const Rect& clip) {
@@ -548,6 +647,10 @@ Transform Painter::ToScreen(const Brush& brush) const {
 void Painter::AddPart(const AtlasRegion& region, const Rect& part, const Rect& target, const Brush& brush) {
     const Transform toScreen = ToScreen(brush);
     const Pixel color = Premultiplied(brush.color);
+    if (plainly_) {
+        const Rect uv = Rect::Between(region.uv.At(part.At({0, 0})), region.uv.At(part.At({1, 1})));
+        return AddRect(region.page, uv, target, toScreen, color);
+    }
     const bool upright = KeepsUpright(toScreen);
     const bool mayHide = color.a == 255 && upright && !IsEmpty(region.opaque);
     // Turned, the parts would meet along edges that the rasteriser rounds apart where one part ends midway along

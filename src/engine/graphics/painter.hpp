@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -26,6 +27,33 @@ struct Brush {
     Color color;
 };
 
+/// What a still layer keeps between frames: the bands of the screen that it was drawn into, each in a texture of its
+/// own, and what it looked like then.
+struct StillCache {
+    /// Whoever changes what the layer draws raises it, so that every band is drawn again.
+    std::uint64_t revision = 0;
+
+    struct Band {
+        /// In whole pixels, from the pixel in which the layer's top left corner lies.
+        Rect pixels;
+        /// Where in that pixel the corner lies, and how large a canvas pixel is.
+        Vec2 phase;
+        Vec2 scale;
+        Color color;
+        std::uint64_t revision = 0;
+        /// Of the painter that drew it, which tells by the stamp whether the page still holds it.
+        const void* painter = nullptr;
+        int page = -1;
+        std::uint64_t stamp = 0;
+
+        bool IsLike(const Band& other) const {
+            return painter == other.painter && pixels == other.pixels && phase == other.phase && scale == other.scale &&
+                   color == other.color && revision == other.revision;
+        }
+    };
+    std::vector<Band> bands;
+};
+
 /// A letter with its pen position on the baseline.
 struct PlacedGlyph {
     char32_t letter = 0;
@@ -46,6 +74,20 @@ public:
     void StartOver();
     /// Leaves out what the frame's opaque pictures cover.
     void EndFrame();
+    /// Draws every picture whole and blended, and leaves nothing out that it covers: the frame as it is meant to look,
+    /// against which every shortcut is checked.
+    void DrawPlainly(bool plainly) { plainly_ = plainly; }
+    bool DrawsPlainly() const { return plainly_; }
+    /// Whether the device can draw into textures, which still layers need to be kept between frames.
+    void ComposeAhead(bool composes) { composes_ = composes; }
+
+    /// What `paint` draws within `bounds` as the brush places them, and which will not change until the cache's
+    /// revision does, is drawn once into textures a band of the screen each, which later frames draw again instead of
+    /// calling `paint`. What is drawn must hide the whole of `bounds`. A turned, translucent or nested still layer, or
+    /// one drawn plainly, is painted as it is.
+    void DrawStill(StillCache& cache, const Rect& bounds, const Brush& brush, const std::function<void()>& paint);
+    /// What the frame draws into its textures first, in this order.
+    std::span<const Composition> Compositions() const { return compositions_; }
     const DrawList& List() const { return list_; }
     /// How many quads the frame has so far, until it ends.
     std::size_t QuadCount() const { return list_.quads.size(); }
@@ -86,6 +128,10 @@ public:
 
 private:
     Transform ToScreen(const Brush& brush) const;
+    /// Draws into a new composition of the page what `paint` draws within the pixels, given from the canvas's corner.
+    void Compose(int page, const Rect& pixels, const std::function<void()>& paint);
+    /// A page that no band has used in this frame, and with it a new stamp.
+    int FreeComposedPage();
     /// Draws the part of the region, in fractions of it, that shows, over the same share of the target.
     void AddPart(const AtlasRegion& region, const Rect& part, const Rect& target, const Brush& brush);
     /// The same for a picture that shows in several parts, drawn upright.
@@ -126,6 +172,18 @@ private:
     float density_ = 1;
     Rect clip_;
     bool clipChanged_ = true;
+    bool plainly_ = false;
+    bool composes_ = true;
+    bool composing_ = false;
+    std::vector<Composition> compositions_;
+    /// The frame in which each composed page was last drawn, and the stamp of what it holds.
+    struct ComposedPage {
+        std::int64_t lastUsed = -1;
+        std::uint64_t stamp = 0;
+    };
+    std::vector<ComposedPage> composedPages_;
+    std::uint64_t stamps_ = 0;
+    std::int64_t frames_ = 0;
 };
 
 }  // namespace lw

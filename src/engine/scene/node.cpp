@@ -145,11 +145,13 @@ void Node::DrawTree(Painter& painter, const Brush& parentBrush, const Rect& pare
     if (animator_) animator_->Apply(brush);
     Restyle(brush);
     Draw(painter, brush, frame.bounds);
-    if (children_.empty()) return;
+    if (!children_.empty()) DrawChildren(painter, brush, frame.bounds);
+}
 
+void Node::DrawChildren(Painter& painter, const Brush& brush, const Rect& bounds) {
     const Rect outerClip = painter.Clip();
-    if (clipsChildren) painter.SetClip(outerClip.Intersection(brush.transform(frame.bounds)));
-    for (const auto& child : children_) child->DrawTree(painter, brush, frame.bounds);
+    if (clipsChildren) painter.SetClip(outerClip.Intersection(brush.transform(bounds)));
+    for (const auto& child : children_) child->DrawTree(painter, brush, bounds);
     if (clipsChildren) painter.SetClip(outerClip);
 }
 

@@ -174,6 +174,8 @@ protected:
     /// A last change to the way in which the node and its descendants are drawn.
     virtual void Restyle(Brush& /*brush*/) {}
     virtual void Draw(Painter& /*painter*/, const Brush& /*brush*/, const Rect& /*bounds*/) {}
+    /// Draws the children over the node, clipped to it if it clips them.
+    virtual void DrawChildren(Painter& painter, const Brush& brush, const Rect& bounds);
 
 private:
     friend class NodeRef;

@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.hpp"
 #include "engine/animation/particles.hpp"
+#include "engine/scene/still_layer.hpp"
 #include "floor/floor_geometry.hpp"
 #include "floor/lines/line_machinery.hpp"
 #include "floor/managers/manager_presenter.hpp"
@@ -20,13 +21,35 @@ constexpr float RoomHeightAboveOrigin = 412;
 constexpr Vec2 RoomCenter{452, -196};
 constexpr int LinesPerBackground = 5;
 
-Node& AddRoom(Node& root, const AssetsProvider& art, const std::string& background, int id) {
-    Node& room = root.Add<Image>({}, background);
-    room.Add<Image>({.at = {0, -410}}, art.Sprite("line/ceiling"));
+/// Makes the node cover the area, in its parent's coordinates, which its children keep.
+void Cover(Node& node, const Rect& area) {
+    node.size = area.Size();
+    node.pivot = {-area.x / area.width, -area.y / area.height};
+}
+
+/// The walls and fittings of a room stand still and are drawn once; what works and what answers a tap goes over them,
+/// in the group that this returns.
+Node& AddRoom(Node& root, const AssetsProvider& art, const std::string& background, int id, bool isOpen) {
+    Node& room = root.Add();
+    auto& walls = room.Add<StillLayer>();
+    const Rect inside = walls.Add<Image>({}, background).Bounds();
+    Cover(walls, inside);
+    if (isOpen) walls.Add<Image>({.at = {142, -408}, .scale = 0.9F}, art.Sprite("line/lamp"));
+    constexpr Vec2 CeilingAt{0, -410};
+    const Node& ceiling = walls.Add<Image>({.at = CeilingAt}, art.Sprite("line/ceiling"));
     // Clear of the screen's left edge, where the badges float and the tutorial's arrow stands over the worker.
-    room.Add<Image>({.at = {230, -364}}, art.Sprite("line/number-plate"))
+    walls.Add<Image>({.at = {230, -364}}, art.Sprite("line/number-plate"))
         .Add<Label>({.name = "lineNumberText", .at = {0, -1}, .size = {52, 52}}, std::to_string(id + 1),
                     Theme::Tag.Sized(38));
+    if (isOpen) walls.Add<Image>({.at = {504, -228}}, art.Sprite("line/balcony"));
+    // The ceiling reaches over the floor of the room above, where the walls' texture cannot hold it.
+    const float top = CeilingAt.y + ceiling.Bounds().y;
+    if (top < inside.y) {
+        Node& overhang = room.Add();
+        Cover(overhang, Rect::Between({inside.x, top}, {inside.Right(), inside.y}));
+        overhang.clipsChildren = true;
+        overhang.Add<Image>({.at = CeilingAt}, art.Sprite("line/ceiling"));
+    }
     return room;
 }
 
@@ -48,10 +71,8 @@ LineLayout BuildLineLayout(Node& layer, const LineContext& context, int id) {
                             .pivot = {0, RoomHeightAboveOrigin / RoomSize.y}});
     root.culled = true;
     const AssetsProvider::LineBackground background = art.GetLineBackground(id / LinesPerBackground);
-    Node& locked = AddRoom(root, art, background.inactive, id);
-    Node& open = AddRoom(root, art, background.active, id);
-    open.Add<Image>({.at = {142, -408}, .scale = 0.9F}, art.Sprite("line/lamp")).SendToBack();
-    open.Add<Image>({.at = {504, -228}}, art.Sprite("line/balcony"));
+    Node& locked = AddRoom(root, art, background.inactive, id, false);
+    Node& open = AddRoom(root, art, background.active, id, true);
     auto& machinery = open.Add<LineMachinery>({}, context.services);
     Node& managerPlace = open.Add({.at = {498, -228}});
     return {

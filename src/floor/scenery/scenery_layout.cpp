@@ -7,6 +7,7 @@
 
 #include "core/balance/settings_so.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/scene/still_layer.hpp"
 #include "engine/ui/image.hpp"
 #include "floor/floor_geometry.hpp"
 #include "floor/floor_layers.hpp"
@@ -71,6 +72,11 @@ Node& AddRegion(Node& parent, const Rect& area) {
     return region;
 }
 
+/// Pictures that stand still, which fill the area and are drawn once.
+Node& AddStill(Node& parent, const Rect& area) {
+    return parent.Add<StillLayer>({.size = area.Size(), .pivot = {-area.x / area.width, -area.y / area.height}});
+}
+
 void AddCloud(Node& sky, const AssetsProvider& art, const Cloud& cloud) {
     Node& wind = sky.Add({.at = {-150, cloud.y}});
     wind.GetAnimator().Play(cloud.clip, cloud.secondsIn);
@@ -78,10 +84,11 @@ void AddCloud(Node& sky, const AssetsProvider& art, const Cloud& cloud) {
 }
 
 void AddSky(Node& sky, const AssetsProvider& art) {
-    AddBand(sky, art.Sprite("backdrop/sky-high"), Between(TopY, 0), Image::Fit::Stretch);
-    AddBand(sky, art.Sprite("backdrop/sky"), Between(0, GroundY), Image::Fit::Stretch);
+    Node& still = AddStill(sky, Between(TopY, GroundY));
+    AddBand(still, art.Sprite("backdrop/sky-high"), Between(TopY, 0), Image::Fit::Stretch);
+    AddBand(still, art.Sprite("backdrop/sky"), Between(0, GroundY), Image::Fit::Stretch);
     for (std::size_t i = 0; i < SkyPatches.size(); ++i) {
-        AddProp(sky, art, {"backdrop/sky-patch", SkyPatches[i], 1, i % 2 == 1});
+        AddProp(still, art, {"backdrop/sky-patch", SkyPatches[i], 1, i % 2 == 1});
     }
     AddProp(sky, art, {"backdrop/sun", {262, 528}, 0.85F})
         .GetAnimator()
@@ -93,12 +100,13 @@ void AddSky(Node& sky, const AssetsProvider& art) {
 
 void AddShaft(Node& layer, const AssetsProvider& art) {
     const float foot = LineOrigin(SettingsSO::LineCount - 1).y;
-    AddBand(layer, art.Sprite("elevator/shaft"), {ShaftX - 104, GroundY, 226, UndergroundY - GroundY},
-            Image::Fit::Tile);
-    AddProp(layer, art, {"elevator/shaft-foot", {ShaftX, foot}});
+    const Rect shaft{ShaftX - 104, GroundY, 226, UndergroundY - GroundY};
+    Node& still = AddStill(layer, shaft);
+    AddBand(still, art.Sprite("elevator/shaft"), shaft, Image::Fit::Tile);
     for (int line = 0; line < SettingsSO::LineCount; ++line) {
-        AddProp(layer, art, {"elevator/landing", {ShaftX, LineOrigin(line).y - 175}});
+        AddProp(still, art, {"elevator/landing", {ShaftX, LineOrigin(line).y - 175}});
     }
+    AddProp(layer, art, {"elevator/shaft-foot", {ShaftX, foot}});
     AddProp(layer, art, {"elevator/tower", {ShaftX, GroundY - 6}})
         .Add<Label>({.name = "liftSign", .at = {0, -298}}, "LIFT", Theme::Tag.Sized(38));
 }
@@ -143,9 +151,10 @@ void AddBuriedRow(Node& backdrop, const AssetsProvider& art, int line) {
 }
 
 /// From the ground to the cave: strata that darken with depth, the rows of the lines to come, and a pipe that runs
-/// down past them all.
-void AddSoil(Node& backdrop, const AssetsProvider& art) {
+/// down past them all, drawn once.
+void AddSoil(Node& layer, const AssetsProvider& art) {
     float top = GroundY + 140;
+    Node& backdrop = AddStill(layer, Between(top, UndergroundY));
     for (std::size_t stratum = 0; stratum <= StratumTops.size(); ++stratum) {
         const float bottom = stratum < StratumTops.size() ? RowTop(StratumTops[stratum]) : UndergroundY;
         const std::string tile =
@@ -173,7 +182,8 @@ Scenery::Scenery(FloorLayers& floor, const AssetsProvider& art) {
     AddSoil(floor.backdrop, art);
     for (const Prop& prop : SurfaceProps) AddProp(floor.surface, art, prop);
     AddShaft(floor.elevator, art);
-    AddBand(floor.underground, art.GetGround(2), Between(UndergroundY + 758, BottomY), Image::Fit::Tile);
+    const Rect deep = Between(UndergroundY + 758, BottomY);
+    AddBand(AddStill(floor.underground, deep), art.GetGround(2), deep, Image::Fit::Tile);
     floor.underground.Add<Image>({.at = {0, UndergroundY}}, art.FloorSprite());
 }
 

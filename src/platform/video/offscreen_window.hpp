@@ -11,8 +11,11 @@ public:
     explicit OffscreenWindow(PixelSize size)
         : window_(OwnOrThrow(SDL_CreateWindow("", 0, 0, size.width, size.height, 0), "cannot draw off screen")) {}
 
-    Bitmap Capture(Stage& stage) {
+    /// Drawn plainly, the picture leaves out no shortcut of the painter's.
+    Bitmap Capture(Stage& stage, bool plainly = false) {
+        painter_.DrawPlainly(plainly);
         renderer_.Draw(stage, painter_);
+        painter_.DrawPlainly(false);
         return renderer_.ReadPixels();
     }
 

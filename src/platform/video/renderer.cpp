@@ -60,6 +60,7 @@ Bitmap Renderer::Rasterize(const Sprite& sprite, int width, int height) {
 }
 
 SDL_Texture* Renderer::Page(int index) {
+    if (index >= FirstComposedPage) return targets_.at(index).texture.get();
     SdlPtr<SDL_Texture>& page = pages_[index];
     if (!page) {
         page = OwnOrThrow(
@@ -68,6 +69,20 @@ SDL_Texture* Renderer::Page(int index) {
         SDL_SetTextureScaleMode(page.get(), SDL_ScaleModeLinear);
     }
     return page.get();
+}
+
+SDL_Texture* Renderer::Target(const Composition& composition) {
+    Composed& target = targets_[composition.page];
+    if (!target.texture || target.width != composition.width || target.height != composition.height) {
+        target.texture = OwnOrThrow(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                                      composition.width, composition.height),
+                                    "cannot make a texture to draw into");
+        // Drawn texel for pixel, it is copied as it is.
+        SDL_SetTextureScaleMode(target.texture.get(), SDL_ScaleModeNearest);
+        target.width = composition.width;
+        target.height = composition.height;
+    }
+    return target.texture.get();
 }
 
 void Renderer::Upload(int page, int x, int y, const Bitmap& bitmap) {
@@ -86,15 +101,31 @@ PixelSize Renderer::OutputSize() const {
 
 void Renderer::Draw(Stage& stage, Painter& painter) {
     const Viewport viewport(OutputSize());
+    painter.ComposeAhead(SDL_RenderTargetSupported(renderer_.get()) == SDL_TRUE);
     painter.BeginFrame(viewport.Density());
     stage.Draw(painter);
+
+    for (const Composition& composition : painter.Compositions()) {
+        if (SDL_SetRenderTarget(renderer_.get(), Target(composition)) != 0) ThrowSdlError("cannot draw into a texture");
+        SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+        SDL_RenderClear(renderer_.get());
+        DrawBatches(composition.list, {composition.x, composition.y});
+    }
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
 
     SDL_SetRenderDrawColor(renderer_.get(), BorderColor.r, BorderColor.g, BorderColor.b, BorderColor.a);
     SDL_RenderClear(renderer_.get());
     const SDL_Rect area = Rounded(viewport.Area());
     SDL_RenderSetViewport(renderer_.get(), &area);
-    for (const Batch& batch : painter.List().batches) {
-        const SDL_Rect clip = Rounded(batch.clip);
+    DrawBatches(painter.List());
+    SDL_RenderSetViewport(renderer_.get(), nullptr);
+}
+
+void Renderer::DrawBatches(const DrawList& list, SDL_Point corner) {
+    for (const Batch& batch : list.batches) {
+        SDL_Rect clip = Rounded(batch.clip);
+        clip.x -= corner.x;
+        clip.y -= corner.y;
         if (SDL_RectEmpty(&clip)) continue;
         SDL_RenderSetClipRect(renderer_.get(), &clip);
         SDL_Texture* page = Page(batch.page);
@@ -102,21 +133,24 @@ void Renderer::Draw(Stage& stage, Painter& painter) {
         SDL_SetTextureBlendMode(page, !batch.blended   ? SDL_BLENDMODE_NONE
                                       : premultiplies_ ? PremultipliedBlending()
                                                        : SDL_BLENDMODE_BLEND);
-        DrawQuads(page, std::span(painter.List().quads).subspan(batch.firstQuad, batch.quadCount));
+        DrawQuads(page, std::span(list.quads).subspan(batch.firstQuad, batch.quadCount), corner);
     }
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
-    SDL_RenderSetViewport(renderer_.get(), nullptr);
 }
 
-void Renderer::DrawQuads(SDL_Texture* texture, std::span<const Quad> quads) {
+void Renderer::DrawQuads(SDL_Texture* texture, std::span<const Quad> quads, SDL_Point corner) {
     const int count = static_cast<int>(quads.size());
     for (int quad = static_cast<int>(indices_.size()) / 6; quad < count; ++quad) {
         for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(quad * 4 + corner);
     }
-    if (!premultiplies_) {
+    if (!premultiplies_ || corner.x != 0 || corner.y != 0) {
+        const Vec2 shift{static_cast<float>(corner.x), static_cast<float>(corner.y)};
         softwareQuads_.assign(quads.begin(), quads.end());
         for (Quad& quad : softwareQuads_) {
-            for (Vertex& vertex : quad) vertex = ForSoftware(vertex);
+            for (Vertex& vertex : quad) {
+                if (!premultiplies_) vertex = ForSoftware(vertex);
+                vertex.position = vertex.position - shift;
+            }
         }
         quads = softwareQuads_;
     }

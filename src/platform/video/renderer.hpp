@@ -30,17 +30,31 @@ public:
     Bitmap ReadPixels();
     void Present();
 
-    void DropPages() { pages_.clear(); }
+    void DropPages() {
+        pages_.clear();
+        targets_.clear();
+    }
 
 private:
     SDL_Texture* Page(int index);
-    void DrawQuads(SDL_Texture* texture, std::span<const Quad> quads);
+    /// A texture to compose into, of that size.
+    SDL_Texture* Target(const Composition& composition);
+    /// The corner is taken off every clip and vertex once they are rounded.
+    void DrawBatches(const DrawList& list, SDL_Point corner = {});
+    void DrawQuads(SDL_Texture* texture, std::span<const Quad> quads, SDL_Point corner);
 
     SdlPtr<SDL_Renderer> renderer_;
     int pageSize_;
     /// The software renderer cannot blend premultiplied colours.
     bool premultiplies_;
     std::map<int, SdlPtr<SDL_Texture>> pages_;
+    /// By page, with their sizes.
+    struct Composed {
+        SdlPtr<SDL_Texture> texture;
+        int width = 0;
+        int height = 0;
+    };
+    std::map<int, Composed> targets_;
     std::vector<int> indices_;
     std::vector<Quad> softwareQuads_;
 };
