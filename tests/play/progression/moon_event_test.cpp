@@ -96,7 +96,7 @@ protected:
         std::vector<float> heights;
         for (const SeenNode& node : driver.Sight()) {
             const bool isReward = node.text.find("egg") != std::string::npos ||
-                                  std::isdigit(static_cast<unsigned char>(node.text.front()));
+                                  (!node.text.empty() && std::isdigit(static_cast<unsigned char>(node.text.front())));
             if (node.name == "title" && node.letters && isReward) heights.push_back(node.letters->height);
         }
         return heights;
