@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <optional>
 
@@ -99,9 +100,14 @@ float SiteMap::Beside(float x, const WalkMap::Way& floor, std::span<const Vec2> 
     for (const Vec2 other : taken) {
         if (std::abs(other.y - floor.from.y) < Touching) others.push_back(other.x);
     }
+    // A crowded floor weighs every pair of those who stand there, so the nearest is found among them in order: the
+    // one just before the place or the one just after.
+    std::vector<float> inOrder = others;
+    std::ranges::sort(inOrder);
     const auto room = [&](float at) {
-        float nearest = std::numeric_limits<float>::infinity();
-        for (const float other : others) nearest = std::min(nearest, std::abs(other - at));
+        const auto after = std::ranges::lower_bound(inOrder, at);
+        float nearest = after == inOrder.end() ? std::numeric_limits<float>::infinity() : *after - at;
+        if (after != inOrder.begin()) nearest = std::min(nearest, at - *std::prev(after));
         return nearest;
     };
     const auto roomy = [&](float at) { return room(at) >= Elbowroom - Touching; };

@@ -1,3 +1,4 @@
+#include <limits>
 #include <map>
 #include <set>
 
@@ -5,9 +6,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/project_context_installer.hpp"
+#include "engine/base/random.hpp"
 #include "floor/floor_geometry.hpp"
 #include "floor/rocket/minion_spawner.hpp"
+#include "floor/rocket/rocket_site_geometry.hpp"
 #include "floor/rocket/rocket_site_layout.hpp"
+#include "floor/rocket/site_map.hpp"
 #include "play/game_scenario.hpp"
 #include "screens/hud/wallet_presenter.hpp"
 #include "screens/tabs/tab_bar_screens_navigation_system.hpp"
@@ -247,6 +251,48 @@ TEST_F(WorldMinions, AboutThreeTapsInAHundredFindOneToFiveUranium) {
     std::set<int> amounts;
     for (const auto& event : finds) amounts.insert(std::stoi(event.at("amount").get<std::string>()));
     EXPECT_EQ(amounts, (std::set<int>{1, 2, 3, 4, 5}));
+}
+
+/// On a crowded pad a minion stops as near to where it was sent as leaves elbowroom to everyone there, and on a full
+/// pad where it has the most room, whatever the crowd.
+TEST(SiteMapFoothold, LeavesElbowroomNearestTheGoalOrTheMostRoomOnAFullPad) {
+    const SiteMap map;
+    // The pad, floor 0, from its left edge to its right one; and a little less than the room between two middles.
+    constexpr float Pad = RocketSite::ToWorld({0, 0}).y;
+    constexpr float Left = RocketSite::ToWorld({-215, 0}).x;
+    constexpr float Right = RocketSite::ToWorld({160, 0}).x;
+    constexpr float Room = 41;
+    Random random(7);
+    for (int crowd = 0; crowd < 200; ++crowd) {
+        std::vector<Vec2> taken;
+        for (int other = random.Range(1, 13); other > 0; --other) taken.push_back({random.Range(Left, Right), Pad});
+        // Clear of the foot of the stairs up to the first scaffold, on which no one stops.
+        const Vec2 goal{random.Range(Left + 25, Right), Pad};
+        SCOPED_TRACE(fmt::format("crowd {}: {} others, sent to {}", crowd, taken.size(), goal.x));
+        const auto roomAt = [&](float x) {
+            float nearest = std::numeric_limits<float>::infinity();
+            for (const Vec2 other : taken) nearest = std::min(nearest, std::abs(other.x - x));
+            return nearest;
+        };
+        const Vec2 stop = map.Foothold(goal, taken);
+        ASSERT_EQ(stop.y, Pad);
+        ASSERT_GE(stop.x, Left - 0.5F);
+        ASSERT_LE(stop.x, Right + 0.5F);
+        // Every quarter of a pixel of the pad.
+        float nearestRoomy = std::numeric_limits<float>::infinity();
+        float most = 0;
+        for (float x = Left; x <= Right; x += 0.25F) {
+            if (roomAt(x) >= Room) nearestRoomy = std::min(nearestRoomy, std::abs(x - goal.x));
+            most = std::max(most, roomAt(x));
+        }
+        if (std::isfinite(nearestRoomy)) {
+            EXPECT_GE(roomAt(stop.x), Room);
+            // It stops a whole elbowroom from its neighbour, a pixel farther than the least room that would do.
+            EXPECT_LE(std::abs(stop.x - goal.x), nearestRoomy + 1.5F);
+        } else {
+            EXPECT_GE(roomAt(stop.x), most - 0.01F);
+        }
+    }
 }
 
 }  // namespace
