@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -113,6 +114,15 @@ public:
     void MoveTo(Node& newParent);
     void BringToFront();
     void SendToBack();
+    /// Puts the children in order of the key, back to front, keeping the order of those with equal keys, and does
+    /// nothing while they are in order already.
+    template <class Key>
+    void SortChildren(Key key) {
+        const auto byKey = [&key](const std::unique_ptr<Node>& a, const std::unique_ptr<Node>& b) {
+            return key(*a) < key(*b);
+        };
+        if (!std::ranges::is_sorted(children_, byKey)) std::ranges::stable_sort(children_, byKey);
+    }
 
     Stage& GetStage() const { return stage_; }
     Node* Parent() const { return parent_; }

@@ -60,18 +60,9 @@ void MinionSpawner::SpawnMinion() {
 }
 
 void MinionSpawner::DrawNearerInFront() const {
-    const auto isBehind = [](const Node* a, const Node* b) { return a->position.y < b->position.y; };
-    const auto inOrder = [&](const Node& layer) {
-        std::vector<const Node*> shown;
-        for (const auto& child : layer.Children()) {
-            if (child->visible) shown.push_back(child.get());
-        }
-        return std::ranges::is_sorted(shown, isBehind);
-    };
-    if (inOrder(site_.minionsBehind) && inOrder(site_.minionsInFront)) return;
-    std::vector<WorldMinionPresenter*> nearest = Minions();
-    std::ranges::stable_sort(nearest, {}, [](const WorldMinionPresenter* minion) { return minion->DrawnPosition().y; });
-    for (WorldMinionPresenter* minion : nearest) minion->BringToFront();
+    const auto height = [](const Node& figure) { return figure.position.y; };
+    site_.minionsBehind.SortChildren(height);
+    site_.minionsInFront.SortChildren(height);
 }
 
 WorldMinionPresenter* MinionSpawner::FrontmostUnder(Vec2 canvasPoint) const {

@@ -161,6 +161,18 @@ TEST_F(WorldMinions, WorkOnEveryScaffoldThatStandsAndLeaveOffTheScreen) {
 }
 
 /// Follows a whole tutorial's crowd on the pad, where it is seen.
+TEST_F(WorldMinions, TheLowerOnTheScreenStandsInFront) {
+    StartWith(9, 30);
+    const auto inOrder = [](const Node& layer) {
+        return std::ranges::is_sorted(layer.Children(), {}, [](const auto& figure) { return figure->position.y; });
+    };
+    for (int second = 0; second < 20; ++second) {
+        Wait(1);
+        EXPECT_TRUE(inOrder(site->view.minionsBehind)) << "second " << second;
+        EXPECT_TRUE(inOrder(site->view.minionsInFront)) << "second " << second;
+    }
+}
+
 TEST_F(WorldMinions, FewWorkSideBySideOnThePad) {
     StartWith(0, 0);
     int most = 0;
