@@ -260,7 +260,7 @@ class Covering : public testing::Test {
 protected:
     Covering() {
         painter.BeginFrame(1);
-        painter.SetClip({0, 0, 1000, 1000});
+        painter.SetScreen({0, 0, 1000, 1000});
     }
 
     Sprite& Add(const char* name, const Rect& bounds) {
@@ -366,6 +366,25 @@ TEST_F(Covering, NothingBeneathACoverOfTheWholeScreenIsLeft) {
         Draw("glass", {0, 0, 20, 20});
         EXPECT_EQ(Finish().quads.size(), 2U) << density;
     }
+}
+
+TEST_F(Covering, WithoutTheLeavingOutAtTheEndOnlyWhatACoverOfTheWholeScreenHidesIsLeftOut) {
+    // As a window does whose pixels a graphics card fills.
+    painter.LeaveOutCoveredAtTheEnd(false);
+    Draw("glass", {0, 0, 400, 400});
+    Draw("glass", {250, 250, 50, 50});
+    Draw("framed", {100, 100, 400, 400});
+    EXPECT_EQ(Finish().quads.size(), 3U);
+
+    painter.BeginFrame(1);
+    for (int tile = 0; tile < 100; ++tile) Draw("glass", {tile * 10.F, tile * 10.F, 20, 20});
+    Draw("solid", {-10, -10, 1100, 1100});
+    // Left out as it is added, the world beneath is gone before the frame ends.
+    EXPECT_EQ(painter.List().quads.size(), 1U);
+    Draw("glass", {0, 0, 20, 20});
+    EXPECT_EQ(Finish().quads.size(), 2U);
+    EXPECT_EQ(painter.WholeScreenCover(), 100U);
+    EXPECT_EQ(painter.QuadCount(), 102U);
 }
 
 TEST_F(Covering, ACoverHidesOnlyThePixelsThatItsClipKeeps) {

@@ -9,7 +9,7 @@ constexpr double FrameMicroseconds = 500;
 constexpr double DrawCalls = 30;
 constexpr double SceneSeconds = 1.3;
 /// Pixels filled for each pixel of the window: a software rasteriser pays for every one of them.
-constexpr double Fill = 2.5;
+constexpr double Fill = 2;
 
 // clang-format off
 constexpr auto Table = std::to_array<Budget>({
@@ -24,11 +24,13 @@ constexpr auto Table = std::to_array<Budget>({
     {"MAX affordable levels, elevator", "MaxAffordableLevels/Elevator", "cpu", 50, "us"},
 
     {"Floor, 30 lines and 60 minions: frame p99", "Floor/ThirtyLines", "p99_us", FrameMicroseconds, "us"},
+    {"  p99 with covered parts cut, as in software", "Floor/ThirtyLines", "software_p99_us", FrameMicroseconds, "us"},
     {"  draw calls", "Floor/ThirtyLines", "draw_calls", DrawCalls},
     {"  mean frame, against 2 lines", "Floor/ThirtyLines", "mean_us", 2, "x", "Floor/TwoLines"},
     {"  quads well off screen", "Floor/ThirtyLines", "unseen_quads", 0},
     {"  fill", "Floor/ThirtyLines", "fill", Fill, "px/px"},
     {"Scrolling that floor: frame p99", "Floor/Scrolling", "p99_us", FrameMicroseconds, "us"},
+    {"  p99 with covered parts cut, as in software", "Floor/Scrolling", "software_p99_us", FrameMicroseconds, "us"},
     {"  draw calls", "Floor/Scrolling", "draw_calls", DrawCalls},
     {"  quads well off screen", "Floor/Scrolling", "unseen_quads", 0},
     {"  fill", "Floor/Scrolling", "fill", Fill, "px/px"},

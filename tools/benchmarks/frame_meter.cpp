@@ -119,12 +119,18 @@ void MeasureFrames(benchmark::State& state, Driver& driver, const std::function<
     // It meets each new picture first, so that none is rasterised in a timed frame.
     Painter scout(device);
     Painter painter(device);
+    // What opaque pictures cover is left out apart, as only a window that fills its pixels in software does.
+    for (Painter* each : {&scout, &painter}) each->LeaveOutCoveredAtTheEnd(false);
     Stage& stage = driver.Game().GetStage();
     // As in the window that the driver plays in, the canvas lies on whole pixels.
     const float density = Viewport(driver.WindowSize()).Density();
     const auto draw = [&](Painter& into) {
         into.BeginFrame(density);
         stage.Draw(into);
+    };
+    struct Times {
+        double frame = 0;
+        double leavingOut = 0;
     };
     const auto frame = [&] {
         const double start = ThreadSeconds();
@@ -134,15 +140,20 @@ void MeasureFrames(benchmark::State& state, Driver& driver, const std::function<
         draw(scout);
         const double drawing = ThreadSeconds();
         draw(painter);
-        return played + ThreadSeconds() - drawing;
+        const double drawn = ThreadSeconds();
+        painter.LeaveOutCovered();
+        return Times{played + drawn - drawing, ThreadSeconds() - drawn};
     };
     for (int warmUp = 0; warmUp < 240; ++warmUp) frame();
     std::vector<double> microseconds;
+    std::vector<double> inSoftware;
     const auto keepMost = [&](const char* name, double value) {
         state.counters[name] = std::max(state.counters[name].value, value);
     };
     for ([[maybe_unused]] auto _ : state) {
-        microseconds.push_back(frame() * 1e6);
+        const Times times = frame();
+        microseconds.push_back(times.frame * 1e6);
+        inSoftware.push_back((times.frame + times.leavingOut) * 1e6);
         const DrawList& list = painter.List();
         keepMost("quads", static_cast<double>(list.quads.size()));
         keepMost("draw_calls", static_cast<double>(list.batches.size()));
@@ -154,6 +165,9 @@ void MeasureFrames(benchmark::State& state, Driver& driver, const std::function<
     state.counters["mean_us"] =
         std::reduce(microseconds.begin(), microseconds.end()) / static_cast<double>(state.iterations());
     state.counters["p99_us"] = Percentile(microseconds, 99);
+    state.counters["software_mean_us"] =
+        std::reduce(inSoftware.begin(), inSoftware.end()) / static_cast<double>(state.iterations());
+    state.counters["software_p99_us"] = Percentile(inSoftware, 99);
 }
 
 }  // namespace lw

@@ -81,12 +81,6 @@ bool KeepsUpright(const Transform& transform) {
     return transform.xAxis.y == 0 && transform.yAxis.x == 0;
 }
 
-/// The bounds of a rectangle that the transform keeps upright, from two opposite corners on the screen.
-Rect BoundsOf(Vec2 corner, Vec2 opposite) {
-    return Rect::Between({std::min(corner.x, opposite.x), std::min(corner.y, opposite.y)},
-                         {std::max(corner.x, opposite.x), std::max(corner.y, opposite.y)});
-}
-
 /// The texture's area `uv` over the area `target`, which the transform takes to the screen.
 Quad QuadOf(const Edges& target, const Edges& uv, const Transform& toScreen, Pixel color) {
     return {{{toScreen(Vec2{target.left, target.top}), color, {uv.left, uv.top}},
@@ -377,14 +371,24 @@ void Painter::BeginFrame(float density) {
 void Painter::StartOver() {
     list_.quads.clear();
     list_.batches.clear();
-    extents_.clear();
+    hidings_.clear();
     frontmostCover_ = 0;
     lastHiding_ = SIZE_MAX - 1;
     wholeScreenCover_.reset();
+    quadsAdded_ = 0;
     clipChanged_ = true;
 }
 
+void Painter::SetScreen(const Rect& screen) {
+    SetClip(screen);
+    screen_ = screen;
+}
+
 void Painter::EndFrame() {
+    if (leavesOutCovered_) LeaveOutCovered();
+}
+
+void Painter::LeaveOutCovered() {
     // Only what lies behind an opaque picture can lose a part.
     if (!plainly_ && frontmostCover_ > 0 && CutCoveredParts()) KeepPieces();
 }
@@ -398,16 +402,17 @@ bool Painter::CutCoveredParts() {
     firstPieces_.assign(list_.quads.size(), Untouched);
     const float leastArea = LeastCutArea * density_ * density_;
     const float leastCover = LeastCoverArea * density_ * density_;
-    const Rect wholeScreen = KeptPixels(screen);
     bool changed = false;
+    // The quads that hide something, met from the front as the quads are.
+    auto hiding = hidings_.rbegin();
     for (const Batch& batch : std::views::reverse(list_.batches)) {
         const Rect drawn = OuterPixels(batch.clip);
         const Rect hidden = KeptPixels(batch.clip);
         if (batch.firstQuad >= frontmostCover_) continue;
         for (std::size_t quad = std::min(batch.firstQuad + batch.quadCount, frontmostCover_);
              quad-- > batch.firstQuad;) {
-            const Extent& extent = extents_[quad];
-            const Rect seen = extent.bounds.Intersection(drawn);
+            const Rect bounds = BoundsOf(list_.quads[quad]);
+            const Rect seen = bounds.Intersection(drawn);
             if (IsEmpty(seen)) {
                 firstPieces_[quad] = pieces_.size();
                 changed = true;
@@ -421,7 +426,7 @@ bool Painter::CutCoveredParts() {
             } else {
                 // While it is cut, its pieces are the last ones.
                 const std::size_t first = pieces_.size();
-                pieces.Add(list_.quads[quad], extent.bounds);
+                pieces.Add(list_.quads[quad], bounds);
                 if (CutByCovers(pieces, first, {seen, drawn, leastArea}, covers, near)) {
                     firstPieces_[quad] = first;
                     changed = true;
@@ -430,15 +435,9 @@ bool Painter::CutCoveredParts() {
                 }
             }
             // Most quads hide nothing.
-            if (IsEmpty(extent.hides)) continue;
-            const Rect cover = extent.hides.Intersection(hidden);
+            if (hiding == hidings_.rend() || hiding->quad != quad) continue;
+            const Rect cover = (hiding++)->hides.Intersection(hidden);
             if (cover.width * cover.height < leastCover) continue;
-            if (Contains(cover, wholeScreen)) {
-                // Nothing beneath a cover of the whole screen shows: a tab over the floor, say.
-                wholeScreenCover_ = quad;
-                std::fill_n(firstPieces_.begin(), quad, pieces_.size());
-                return true;
-            }
             covers.Add(cover);
         }
     }
@@ -551,7 +550,7 @@ void Painter::DrawStill(StillCache& cache, const Rect& bounds, const Brush& brus
         AddQuad(kept->page,
                 QuadOf(Edges{pixels.x, pixels.y, pixels.Right(), pixels.Bottom()}, {0, 0, 1, 1}, {},
                        Pixel{255, 255, 255, 255}),
-                pixels, false, pixels);
+                false, pixels);
     }
 }
 
@@ -571,8 +570,8 @@ void Painter::Compose(int page, const Rect& pixels, const std::function<void()>&
     const auto whole = [](float pixels) { return static_cast<int>(pixels); };
     Composition composition{page, whole(pixels.x), whole(pixels.y), whole(pixels.width), whole(pixels.height), {}};
     std::swap(list_, composition.list);
-    std::vector<Extent> extents;
-    std::swap(extents_, extents);
+    std::vector<Hiding> hidings;
+    std::swap(hidings_, hidings);
     const std::size_t frontmostCover = std::exchange(frontmostCover_, 0);
     const std::size_t lastHiding = std::exchange(lastHiding_, SIZE_MAX - 1);
     const Rect coverClip = coverClip_;
@@ -585,7 +584,7 @@ void Painter::Compose(int page, const Rect& pixels, const std::function<void()>&
     coverClip_ = coverClip;
     lastHiding_ = lastHiding;
     frontmostCover_ = frontmostCover;
-    std::swap(extents_, extents);
+    std::swap(hidings_, hidings);
     std::swap(list_, composition.list);
     compositions_.push_back(std::move(composition));
 }
@@ -617,7 +616,7 @@ void Painter::DrawSector(const Sprite& sprite, const Rect& target, float share, 
         const float from = static_cast<float>(eighths) * Eighth;
         const Vertex end = vertex(OnUnitSquare(std::min(from + Eighth, share)));
         const Quad quad{vertex({0.5F, 0.5F}), vertex(OnUnitSquare(from)), end, end};
-        AddQuad(region.page, quad, BoundsOf(quad));
+        AddQuad(region.page, quad);
     }
 }
 
@@ -692,15 +691,14 @@ void Painter::AddParts(const AtlasRegion& region, const Rect& part, const Rect& 
                        region.uv.x + region.uv.width * shown.right, region.uv.y + region.uv.height * shown.bottom};
         const Edges cut{across(shown.left), down(shown.top), across(shown.right), down(shown.bottom)};
         const Quad quad = QuadOf(cut, uv, toScreen, color);
-        const Rect bounds = BoundsOf(quad[0].position, quad[2].position);
         if (!mayHide) {
-            AddQuad(region.page, quad, bounds);
+            AddQuad(region.page, quad);
             continue;
         }
         const Rect share = Rect::Between({shown.left, shown.top}, {shown.right, shown.bottom});
         const float area = (cut.right - cut.left) * (cut.bottom - cut.top) * scale;
         const Opacity opacity = OpacityOf(share, share.Intersection(region.opaque), area, part, target, toScreen);
-        AddQuad(region.page, quad, bounds, opacity.blended, opacity.hides);
+        AddQuad(region.page, quad, opacity.blended, opacity.hides);
     }
 }
 
@@ -720,7 +718,7 @@ void Painter::AddOctagon(const AtlasRegion& region, const Rect& target, const Tr
     for (const Quad& quad :
          {Quad{octagon[0], octagon[1], octagon[2], octagon[3]}, Quad{octagon[3], octagon[4], octagon[5], octagon[6]},
           Quad{octagon[6], octagon[7], octagon[0], octagon[3]}}) {
-        AddQuad(region.page, quad, BoundsOf(quad));
+        AddQuad(region.page, quad);
     }
 }
 
@@ -730,11 +728,10 @@ inline void Painter::AddRect(int page, const Rect& uv, const Rect& target, const
                      {toScreen(Vec2{target.Right(), target.y}), color, {uv.Right(), uv.y}},
                      {toScreen(Vec2{target.Right(), target.Bottom()}), color, {uv.Right(), uv.Bottom()}},
                      {toScreen(Vec2{target.x, target.Bottom()}), color, {uv.x, uv.Bottom()}}}};
-    const bool upright = KeepsUpright(toScreen);
-    AddQuad(page, quad, upright ? BoundsOf(quad[0].position, quad[2].position) : BoundsOf(quad), blended, hides);
+    AddQuad(page, quad, blended, hides);
 }
 
-inline void Painter::AddQuad(int page, const Quad& quad, const Rect& bounds, bool blended, const Rect& hides) {
+inline void Painter::AddQuad(int page, const Quad& quad, bool blended, const Rect& hides) {
     if (page < 0) return;
     auto& batches = list_.batches;
     if (std::exchange(clipChanged_, false) || batches.back().page != page || batches.back().blended != blended) {
@@ -744,22 +741,45 @@ inline void Painter::AddQuad(int page, const Quad& quad, const Rect& bounds, boo
         if (!continues) batches.push_back({page, clip, list_.quads.size(), 0, blended});
     }
     ++batches.back().quadCount;
+    ++quadsAdded_;
     const std::size_t index = list_.quads.size();
     list_.quads.push_back(quad);
-    extents_.push_back({bounds, {}});
     if (IsEmpty(hides)) return;
     // The parts of a picture, and the tiles of a row, that meet along a whole edge hide as one, behind the first.
     const bool joins = lastHiding_ + 1 == index && coverClip_ == batches.back().clip;
     lastHiding_ = index;
-    if (joins) {
-        if (const std::optional<Rect> joined = Joined(extents_[frontmostCover_ - 1].hides, hides)) {
-            extents_[frontmostCover_ - 1].hides = *joined;
-            return;
-        }
+    const std::optional<Rect> joined = joins ? Joined(hidings_.back().hides, hides) : std::nullopt;
+    if (joined) {
+        hidings_.back().hides = *joined;
+    } else {
+        hidings_.push_back({index, hides});
+        frontmostCover_ = index + 1;
+        coverClip_ = batches.back().clip;
     }
-    extents_.back().hides = hides;
-    frontmostCover_ = index + 1;
-    coverClip_ = batches.back().clip;
+    LeaveOutAllBeneath();
+}
+
+void Painter::LeaveOutAllBeneath() {
+    // Nothing beneath a cover of the whole screen shows: a tab over the floor, say. A band of a still layer is not
+    // measured against the screen.
+    if (composing_ || IsEmpty(screen_)) return;
+    const std::size_t cover = frontmostCover_ - 1;
+    const Rect wholeScreen = KeptPixels(ToScreen({})(screen_));
+    if (!Contains(hidings_.back().hides.Intersection(KeptPixels(coverClip_)), wholeScreen)) return;
+    wholeScreenCover_ = quadsAdded_ - (list_.quads.size() - cover);
+    if (cover == 0) return;
+    list_.quads.erase(list_.quads.begin(), list_.quads.begin() + static_cast<std::ptrdiff_t>(cover));
+    hidings_.erase(hidings_.begin(), hidings_.end() - 1);
+    hidings_.back().quad = 0;
+    auto& batches = list_.batches;
+    const auto first = std::ranges::find_if(
+        batches, [&](const Batch& batch) { return batch.firstQuad + batch.quadCount > cover; });
+    batches.erase(batches.begin(), first);
+    batches.front().quadCount -= cover - batches.front().firstQuad;
+    batches.front().firstQuad = cover;
+    for (Batch& batch : batches) batch.firstQuad -= cover;
+    lastHiding_ -= cover;
+    frontmostCover_ = 1;
 }
 
 }  // namespace lw

@@ -72,8 +72,16 @@ public:
     void BeginFrame(float density);
     /// Empties the draw list, so that the frame is drawn afresh.
     void StartOver();
-    /// Leaves out what the frame's opaque pictures cover.
+    /// The whole screen, in canvas pixels, which is also the clip from then on. A picture whose opaque part hides all of
+    /// it leaves out all that was drawn before it, as it is added.
+    void SetScreen(const Rect& screen);
+    /// Leaves out what the frame's opaque pictures cover, if it is to.
     void EndFrame();
+    /// Whether each frame, as it ends, leaves out what its opaque pictures cover. That spares the filling of those
+    /// pixels, which pays where they are filled in software; a graphics card fills them faster than they are found.
+    void LeaveOutCoveredAtTheEnd(bool leaves) { leavesOutCovered_ = leaves; }
+    /// Leaves out, now, what the frame's opaque pictures cover.
+    void LeaveOutCovered();
     /// Draws every picture whole and blended, and leaves nothing out that it covers: the frame as it is meant to look,
     /// against which every shortcut is checked.
     void DrawPlainly(bool plainly) { plainly_ = plainly; }
@@ -89,10 +97,10 @@ public:
     /// What the frame draws into its textures first, in this order.
     std::span<const Composition> Compositions() const { return compositions_; }
     const DrawList& List() const { return list_; }
-    /// How many quads the frame has so far, until it ends.
-    std::size_t QuadCount() const { return list_.quads.size(); }
-    /// Once the frame has ended, which of the quads it had before then was the frontmost whose opaque part hides the
-    /// whole screen, if one did.
+    /// How many quads the frame has been given so far, with those that were left out.
+    std::size_t QuadCount() const { return quadsAdded_; }
+    /// Which of the quads that the frame has been given was the frontmost whose opaque part hides the whole screen, if
+    /// one did. The list begins with it.
     std::optional<std::size_t> WholeScreenCover() const { return wholeScreenCover_; }
 
     /// From now on no frame waits for a sprite: a coarser picture stands in for a moment. Frames then depend on timing.
@@ -141,21 +149,21 @@ private:
     /// `hides` is where, in screen pixels, the quad replaces whatever lies beneath, if enough for it to be a cover.
     void AddRect(int page, const Rect& uv, const Rect& target, const Transform& toScreen, Pixel color,
                  bool blended = true, const Rect& hides = {});
-    /// `bounds` are the quad's on the screen.
-    void AddQuad(int page, const Quad& quad, const Rect& bounds, bool blended = true, const Rect& hides = {});
+    void AddQuad(int page, const Quad& quad, bool blended = true, const Rect& hides = {});
+    /// When the frontmost cover hides the whole screen, it becomes the first quad of the list.
+    void LeaveOutAllBeneath();
     /// Answers whether any quad lost a part. The pieces that are left are then in `pieces_`.
     bool CutCoveredParts();
     void KeepPieces();
 
     std::unique_ptr<Atlas> atlas_;
     DrawList list_;
-    /// Where a quad lies on the screen, and where it hides what lies beneath, if it is large enough to be a cover.
-    struct Extent {
-        Rect bounds;
+    /// Where, in screen pixels, a quad hides what lies beneath, for each that is large enough to be a cover.
+    struct Hiding {
+        std::size_t quad = 0;
         Rect hides;
     };
-    /// One for each quad.
-    std::vector<Extent> extents_;
+    std::vector<Hiding> hidings_;
     /// Kept from frame to frame, so that their room is.
     std::vector<Rect> covers_;
     std::vector<Quad> pieces_;
@@ -163,6 +171,10 @@ private:
     /// One past the frontmost quad that hides what lies beneath, or 0.
     std::size_t frontmostCover_ = 0;
     std::optional<std::size_t> wholeScreenCover_;
+    std::size_t quadsAdded_ = 0;
+    /// In canvas pixels; empty while it is not known.
+    Rect screen_;
+    bool leavesOutCovered_ = true;
     /// The last quad that hid what lies beneath, on its own or joined to the cover before it.
     std::size_t lastHiding_ = SIZE_MAX - 1;
     /// The clip of the frontmost cover, in screen pixels.

@@ -56,7 +56,7 @@ void Stage::Draw(Painter& painter) {
 }
 
 std::size_t Stage::DrawLayers(Painter& painter, bool withWorld) {
-    painter.SetClip(root_.Bounds());
+    painter.SetScreen(root_.Bounds());
     // The root lies on the canvas as it is.
     root_.Arrange();
     if (withWorld) lens_.DrawTree(painter, {}, root_.Bounds());

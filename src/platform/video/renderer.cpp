@@ -1,5 +1,7 @@
 #include "platform/video/renderer.hpp"
 
+#include <string_view>
+
 #include "engine/scene/stage.hpp"
 #include "platform/video/pictures.hpp"
 
@@ -43,6 +45,26 @@ Vertex ForSoftware(const Vertex& vertex) {
     return {{std::round(vertex.position.x), std::round(vertex.position.y)}, Straight(vertex.color), vertex.uv};
 }
 
+/// Whether the pixels are filled by the processor: by SDL's own renderer, or by an OpenGL driver that rasterises in
+/// software, as the drivers of a machine without a graphics card do.
+bool FillsPixelsInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return true;
+    if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) return true;
+    if (std::string_view(info.name).starts_with("opengl")) {
+        // The renderer's context is current, and glGetString is in every version of OpenGL.
+        using GetString = const unsigned char* (*)(unsigned);
+        constexpr unsigned RendererName = 0x1F01;
+        const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        const unsigned char* name = getString ? getString(RendererName) : nullptr;
+        if (!name) return false;
+        const std::string_view driver(reinterpret_cast<const char*>(name));
+        return driver.find("llvmpipe") != driver.npos || driver.find("softpipe") != driver.npos ||
+               driver.find("Software") != driver.npos;
+    }
+    return false;
+}
+
 SDL_Rect Rounded(const Rect& rect) {
     const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
     return {round(rect.x), round(rect.y), round(rect.Right()) - round(rect.x), round(rect.Bottom()) - round(rect.y)};
@@ -53,7 +75,8 @@ SDL_Rect Rounded(const Rect& rect) {
 Renderer::Renderer(SDL_Window& window)
     : renderer_(OpenRenderer(window)),
       pageSize_(PageSizeFor(renderer_.get())),
-      premultiplies_(SDL_SetRenderDrawBlendMode(renderer_.get(), PremultipliedBlending()) == 0) {}
+      premultiplies_(SDL_SetRenderDrawBlendMode(renderer_.get(), PremultipliedBlending()) == 0),
+      fillsInSoftware_(FillsPixelsInSoftware(renderer_.get())) {}
 
 Bitmap Renderer::Rasterize(const Sprite& sprite, int width, int height) {
     return RasterizeSvg(sprite, width, height);
@@ -102,6 +125,7 @@ PixelSize Renderer::OutputSize() const {
 void Renderer::Draw(Stage& stage, Painter& painter) {
     const Viewport viewport(OutputSize());
     painter.ComposeAhead(SDL_RenderTargetSupported(renderer_.get()) == SDL_TRUE);
+    painter.LeaveOutCoveredAtTheEnd(fillsInSoftware_);
     painter.BeginFrame(viewport.Density());
     stage.Draw(painter);
 

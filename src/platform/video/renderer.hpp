@@ -25,6 +25,9 @@ public:
     /// In real pixels, of which a dense screen has several to each of the window's units.
     PixelSize OutputSize() const;
 
+    /// Where pixels are filled in software, what opaque pictures cover is left out of each frame first.
+    bool FillsInSoftware() const { return fillsInSoftware_; }
+
     /// The painter must have been made for this renderer.
     void Draw(Stage& stage, Painter& painter);
     Bitmap ReadPixels();
@@ -47,6 +50,7 @@ private:
     int pageSize_;
     /// The software renderer cannot blend premultiplied colours.
     bool premultiplies_;
+    bool fillsInSoftware_;
     std::map<int, SdlPtr<SDL_Texture>> pages_;
     /// By page, with their sizes.
     struct Composed {
