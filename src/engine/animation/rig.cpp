@@ -108,7 +108,8 @@ void Rig::Draw(Painter& painter, const Brush& brush, const Rect& /*bounds*/) {
     const float fade =
         index > 0 && before.animation ? Clamp01(static_cast<float>(1 - (now - entry.begin) / FadeSeconds)) : 0;
 
-    std::array<Transform, RigData::MaxBones> placed;
+    std::vector<Transform>& placed = placed_;
+    placed.resize(data_->bones.size());
     const auto of = [&](std::optional<std::size_t> bone) -> const Transform& {
         return bone ? placed[*bone] : brush.transform;
     };

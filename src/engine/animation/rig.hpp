@@ -71,6 +71,8 @@ private:
     const RigData::Skin* skin_ = nullptr;
     /// In order of beginning, and never empty. The one before the current is kept to fade from.
     std::vector<Entry> track_;
+    /// Where each bone lies as the rig is drawn, kept so that a frame need not make room for the most that a rig has.
+    std::vector<Transform> placed_;
     float timeScale_ = 1;
     double timeOffset_ = 0;
 };
