@@ -343,7 +343,7 @@ void Atlas::StartGeneration() {
         pending_.clear();
     }
     regions_.clear();
-    lastFound_ = nullptr;
+    found_.fill({});
     packer_.Clear();
     allowedPages_ = 1;
     settlingFrames_ = SettlingFrames;
@@ -382,11 +382,11 @@ float Atlas::TexelsPerPixel(const Sprite& sprite, float scale) const {
 const Atlas::Region& Atlas::OfSprite(const Sprite& sprite, float scale) {
     const float texels = TexelsPerPixel(sprite, scale);
     const Key key{.source = &sprite, .level = std::bit_cast<std::uint32_t>(texels)};
-    // The patches of a sliced or a tiled picture ask for the same one in a row.
-    if (lastFound_ && lastKey_ == key) return *lastFound_;
+    const std::size_t hash = KeyHash{}(key);
+    Found& recent = found_[(hash ^ hash >> 9) % found_.size()];
+    if (recent.region && recent.key == key) return *recent.region;
     if (const Region* region = Find(regions_, key)) {
-        lastKey_ = key;
-        lastFound_ = region;
+        recent = {key, region};
         return *region;
     }
     if (!background_) return Store(key, Rasterize(device_, sprite, texels));
@@ -454,10 +454,13 @@ Atlas::Region Atlas::Upload(const Raster& raster) {
     if (!spot) return {};
     const int page = 2 * spot->page + parity_;
     device_.Upload(page, spot->x, spot->y, bordered);
-    return {.page = page,
-            .uv = Fractions(spot->x + 1, spot->y + 1, bordered.width - 2, bordered.height - 2, device_.PageSize()),
-            .shown = raster.shown,
-            .opaque = raster.opaque};
+    Region region{
+        .page = page,
+        .uv = Fractions(spot->x + 1, spot->y + 1, bordered.width - 2, bordered.height - 2, device_.PageSize()),
+        .shown = raster.shown,
+        .opaque = raster.opaque};
+    region.Prepare();
+    return region;
 }
 
 }  // namespace lw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 #include <span>
@@ -80,9 +81,13 @@ private:
     GraphicsDevice& device_;
     RectPacker packer_;
     Regions regions_;
-    /// The last sprite's region found among them.
-    Key lastKey_;
-    const Region* lastFound_ = nullptr;
+    /// Regions found among them lately, each in the place that its key's hash picks. Most sprites are asked for again
+    /// and again, frame after frame, and the patches of a sliced one in a row.
+    struct Found {
+        Key key;
+        const Region* region = nullptr;
+    };
+    std::array<Found, 256> found_{};
     Regions lastGeneration_;
     /// Generations take turns on the even and the odd pages.
     int parity_ = 0;

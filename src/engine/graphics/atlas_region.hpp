@@ -47,6 +47,17 @@ struct AtlasRegion {
     /// As in its Raster. Either may be empty.
     ShownParts shown;
     Rect opaque;
+    /// What shows of the whole picture, and where that lies on its page: the same for every draw, so worked out once.
+    Rect wholeShown{0, 0, 1, 1};
+    Rect wholeUv;
+    bool round = false;
+
+    /// Works out the rest from `uv` and `shown`.
+    void Prepare() {
+        wholeShown = Rect{0, 0, 1, 1}.Intersection(shown.Bounds());
+        wholeUv = Rect::Between(uv.At(wholeShown.At({0, 0})), uv.At(wholeShown.At({1, 1})));
+        round = shown.IsRound();
+    }
 };
 
 }  // namespace lw

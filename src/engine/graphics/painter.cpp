@@ -14,13 +14,17 @@
 namespace lw {
 namespace {
 
-Pixel Premultiplied(Color color) {
-    // Most pictures are drawn as they are.
-    if (color.r == 1 && color.g == 1 && color.b == 1 && color.a == 1) return {255, 255, 255, 255};
+Pixel Tinted(Color color) {
     const float alpha = Clamp01(color.a) * 255;
     // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is too slow for every quad.
     const auto channel = [alpha](float value) { return static_cast<std::uint8_t>(Clamp01(value) * alpha + 0.5F); };
     return {channel(color.r), channel(color.g), channel(color.b), channel(1)};
+}
+
+[[gnu::always_inline]] inline Pixel Premultiplied(Color color) {
+    // Most pictures are drawn as they are.
+    if (color.r == 1 && color.g == 1 && color.b == 1 && color.a == 1) return {255, 255, 255, 255};
+    return Tinted(color);
 }
 
 float LargerScale(const Brush& brush) {
@@ -600,8 +604,21 @@ void Painter::DrawSprite(const Sprite& sprite, const Brush& brush) {
 }
 
 void Painter::DrawPatch(const Sprite& sprite, const Rect& part, const Rect& target, float scale, const Brush& brush) {
-    if (!IsVisible(target, brush)) return;
-    AddPart(atlas_->OfSprite(sprite, scale * LargerScale(brush)), part, target, brush);
+    const Patch patch{part, target};
+    DrawPatches(sprite, {&patch, 1}, scale, brush);
+}
+
+void Painter::DrawPatches(const Sprite& sprite, std::span<const Patch> patches, float scale, const Brush& brush) {
+    if (brush.color.a <= 0) return;
+    const Transform toScreen = ToScreen(brush);
+    const Pixel color = Premultiplied(brush.color);
+    // Found once a patch shows, so that a sprite all of whose patches lie outside the clip is not rasterised.
+    const AtlasRegion* region = nullptr;
+    for (const Patch& patch : patches) {
+        if (!clip_.Overlaps(brush.transform(patch.target))) continue;
+        if (!region) region = &atlas_->OfSprite(sprite, scale * LargerScale(brush));
+        AddPart(*region, patch.part, patch.target, brush, toScreen, color);
+    }
 }
 
 void Painter::DrawSector(const Sprite& sprite, const Rect& target, float share, const Brush& brush) {
@@ -644,8 +661,11 @@ Transform Painter::ToScreen(const Brush& brush) const {
 }
 
 void Painter::AddPart(const AtlasRegion& region, const Rect& part, const Rect& target, const Brush& brush) {
-    const Transform toScreen = ToScreen(brush);
-    const Pixel color = Premultiplied(brush.color);
+    AddPart(region, part, target, brush, ToScreen(brush), Premultiplied(brush.color));
+}
+
+void Painter::AddPart(const AtlasRegion& region, const Rect& part, const Rect& target, const Brush& brush,
+                      const Transform& toScreen, Pixel color) {
     if (plainly_) {
         const Rect uv = Rect::Between(region.uv.At(part.At({0, 0})), region.uv.At(part.At({1, 1})));
         return AddRect(region.page, uv, target, toScreen, color);
@@ -655,14 +675,19 @@ void Painter::AddPart(const AtlasRegion& region, const Rect& part, const Rect& t
     // Turned, the parts would meet along edges that the rasteriser rounds apart where one part ends midway along
     // another, so the picture is drawn whole.
     if (region.shown.count > 1 && upright) return AddParts(region, part, target, brush, mayHide);
+    // Most pictures are drawn whole, which spares working out the part of them that shows.
+    const bool whole = part == Whole;
     // An octagon's quads are not upright, so one that hides what lies beneath keeps its box, which a picture in front
     // can cut.
-    if (part == Whole && !mayHide && region.shown.IsRound()) return AddOctagon(region, target, toScreen, color);
+    if (whole && !mayHide && region.round) return AddOctagon(region, target, toScreen, color);
 
-    const Rect shown = part.Intersection(region.shown.Bounds());
+    const Rect shown = whole ? region.wholeShown : part.Intersection(region.shown.Bounds());
     if (IsEmpty(shown)) return;
-    const Rect uv = Rect::Between(region.uv.At(shown.At({0, 0})), region.uv.At(shown.At({1, 1})));
-    const Rect cut = shown == part ? target : OnTarget(shown, part, target);
+    const Rect uv =
+        whole ? region.wholeUv : Rect::Between(region.uv.At(shown.At({0, 0})), region.uv.At(shown.At({1, 1})));
+    const Rect cut = shown == part ? target
+                     : whole       ? Rect::Between(target.At(shown.At({0, 0})), target.At(shown.At({1, 1})))
+                                   : OnTarget(shown, part, target);
     if (!mayHide) return AddRect(region.page, uv, cut, toScreen, color);
     const float area = cut.width * cut.height * std::abs(brush.transform.Determinant());
     const Opacity opacity = OpacityOf(shown, shown.Intersection(region.opaque), area, part, target, toScreen);
@@ -735,18 +760,26 @@ inline void Painter::AddQuad(int page, const Quad& quad, bool blended, const Rec
     if (page < 0) return;
     auto& batches = list_.batches;
     if (std::exchange(clipChanged_, false) || batches.back().page != page || batches.back().blended != blended) {
-        const Rect clip = ToScreen({})(clip_);
-        const bool continues = !batches.empty() && batches.back().page == page && batches.back().clip == clip &&
-                               batches.back().blended == blended;
-        if (!continues) batches.push_back({page, clip, list_.quads.size(), 0, blended});
+        StartBatch(page, blended);
     }
     ++batches.back().quadCount;
     ++quadsAdded_;
-    const std::size_t index = list_.quads.size();
     list_.quads.push_back(quad);
-    if (IsEmpty(hides)) return;
+    if (!IsEmpty(hides)) AddCover(hides);
+}
+
+void Painter::StartBatch(int page, bool blended) {
+    auto& batches = list_.batches;
+    const Rect clip = ToScreen({})(clip_);
+    const bool continues = !batches.empty() && batches.back().page == page && batches.back().clip == clip &&
+                           batches.back().blended == blended;
+    if (!continues) batches.push_back({page, clip, list_.quads.size(), 0, blended});
+}
+
+void Painter::AddCover(const Rect& hides) {
+    const std::size_t index = list_.quads.size() - 1;
     // The parts of a picture, and the tiles of a row, that meet along a whole edge hide as one, behind the first.
-    const bool joins = lastHiding_ + 1 == index && coverClip_ == batches.back().clip;
+    const bool joins = lastHiding_ + 1 == index && coverClip_ == list_.batches.back().clip;
     lastHiding_ = index;
     const std::optional<Rect> joined = joins ? Joined(hidings_.back().hides, hides) : std::nullopt;
     if (joined) {
@@ -754,7 +787,7 @@ inline void Painter::AddQuad(int page, const Quad& quad, bool blended, const Rec
     } else {
         hidings_.push_back({index, hides});
         frontmostCover_ = index + 1;
-        coverClip_ = batches.back().clip;
+        coverClip_ = list_.batches.back().clip;
     }
     LeaveOutAllBeneath();
 }
@@ -763,17 +796,20 @@ void Painter::LeaveOutAllBeneath() {
     // Nothing beneath a cover of the whole screen shows: a tab over the floor, say. A band of a still layer is not
     // measured against the screen.
     if (composing_ || IsEmpty(screen_)) return;
+    const Rect& hides = hidings_.back().hides;
+    // Most covers are far smaller than the screen.
+    const Rect screen = ToScreen({})(screen_);
+    if (hides.width + 1 < screen.width || hides.height + 1 < screen.height) return;
     const std::size_t cover = frontmostCover_ - 1;
-    const Rect wholeScreen = KeptPixels(ToScreen({})(screen_));
-    if (!Contains(hidings_.back().hides.Intersection(KeptPixels(coverClip_)), wholeScreen)) return;
+    if (!Contains(hides.Intersection(KeptPixels(coverClip_)), KeptPixels(screen))) return;
     wholeScreenCover_ = quadsAdded_ - (list_.quads.size() - cover);
     if (cover == 0) return;
     list_.quads.erase(list_.quads.begin(), list_.quads.begin() + static_cast<std::ptrdiff_t>(cover));
     hidings_.erase(hidings_.begin(), hidings_.end() - 1);
     hidings_.back().quad = 0;
     auto& batches = list_.batches;
-    const auto first = std::ranges::find_if(
-        batches, [&](const Batch& batch) { return batch.firstQuad + batch.quadCount > cover; });
+    const auto first =
+        std::ranges::find_if(batches, [&](const Batch& batch) { return batch.firstQuad + batch.quadCount > cover; });
     batches.erase(batches.begin(), first);
     batches.front().quadCount -= cover - batches.front().firstQuad;
     batches.front().firstQuad = cover;

@@ -72,8 +72,8 @@ public:
     void BeginFrame(float density);
     /// Empties the draw list, so that the frame is drawn afresh.
     void StartOver();
-    /// The whole screen, in canvas pixels, which is also the clip from then on. A picture whose opaque part hides all of
-    /// it leaves out all that was drawn before it, as it is added.
+    /// The whole screen, in canvas pixels, which is also the clip from then on. A picture whose opaque part hides all
+    /// of it leaves out all that was drawn before it, as it is added.
     void SetScreen(const Rect& screen);
     /// Leaves out what the frame's opaque pictures cover, if it is to.
     void EndFrame();
@@ -118,6 +118,12 @@ public:
     /// Stretches a part of the sprite, given in fractions of it, over the target. `scale` is the enlargement for which
     /// the sprite is rasterised; patches that join need the same.
     void DrawPatch(const Sprite& sprite, const Rect& part, const Rect& target, float scale, const Brush& brush);
+    struct Patch {
+        Rect part;
+        Rect target;
+    };
+    /// Draws the patches in turn, as DrawPatch does each, with what they share worked out once.
+    void DrawPatches(const Sprite& sprite, std::span<const Patch> patches, float scale, const Brush& brush);
 
     /// Stretches the sprite over the target, and draws the share of it that a clock's hand sweeps from twelve.
     void DrawSector(const Sprite& sprite, const Rect& target, float share, const Brush& brush);
@@ -142,14 +148,21 @@ private:
     int FreeComposedPage();
     /// Draws the part of the region, in fractions of it, that shows, over the same share of the target.
     void AddPart(const AtlasRegion& region, const Rect& part, const Rect& target, const Brush& brush);
+    /// The same, with the brush's map to the screen and its colour worked out.
+    void AddPart(const AtlasRegion& region, const Rect& part, const Rect& target, const Brush& brush,
+                 const Transform& toScreen, Pixel color);
     /// The same for a picture that shows in several parts, drawn upright.
     void AddParts(const AtlasRegion& region, const Rect& part, const Rect& target, const Brush& brush, bool mayHide);
     /// The whole of a round picture.
     void AddOctagon(const AtlasRegion& region, const Rect& target, const Transform& toScreen, Pixel color);
     /// `hides` is where, in screen pixels, the quad replaces whatever lies beneath, if enough for it to be a cover.
-    void AddRect(int page, const Rect& uv, const Rect& target, const Transform& toScreen, Pixel color,
-                 bool blended = true, const Rect& hides = {});
-    void AddQuad(int page, const Quad& quad, bool blended = true, const Rect& hides = {});
+    [[gnu::always_inline]] void AddRect(int page, const Rect& uv, const Rect& target, const Transform& toScreen,
+                                        Pixel color, bool blended = true, const Rect& hides = {});
+    [[gnu::always_inline]] void AddQuad(int page, const Quad& quad, bool blended = true, const Rect& hides = {});
+    /// Where the clip, the page or the blending changes.
+    void StartBatch(int page, bool blended);
+    /// For the last quad.
+    void AddCover(const Rect& hides);
     /// When the frontmost cover hides the whole screen, it becomes the first quad of the list.
     void LeaveOutAllBeneath();
     /// Answers whether any quad lost a part. The pieces that are left are then in `pieces_`.

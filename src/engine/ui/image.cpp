@@ -11,22 +11,32 @@ namespace {
 constexpr Rect Whole{0, 0, 1, 1};
 constexpr float SmallestTile = 1;
 
-/// Draws patches of one sprite, cut off at the edges of a window.
+/// Gathers the patches of one picture that lie within the window, and draws them together.
 struct PatchPainter {
-    void Draw(const Rect& part, const Rect& target, float scale) const {
+    /// `enlargement` is the same for every patch of a picture, so that they join.
+    void Draw(const Rect& part, const Rect& target, float enlargement) {
         const Rect shown = target.Intersection(window);
         if (shown.width <= 0 || shown.height <= 0) return;
         const auto inPart = [&](Vec2 point) {
             return part.At({(point.x - target.x) / target.width, (point.y - target.y) / target.height});
         };
-        painter.DrawPatch(sprite, Rect::Between(inPart(shown.At({0, 0})), inPart(shown.At({1, 1}))), shown, scale,
-                          brush);
+        if (count == gathered.size()) Finish();
+        gathered[count++] = {Rect::Between(inPart(shown.At({0, 0})), inPart(shown.At({1, 1}))), shown};
+        scale = enlargement;
+    }
+
+    void Finish() {
+        painter.DrawPatches(sprite, std::span(gathered).first(count), scale, brush);
+        count = 0;
     }
 
     Painter& painter;
     const Sprite& sprite;
     const Brush& brush;
     Rect window;
+    std::array<Painter::Patch, 9> gathered{};
+    std::size_t count = 0;
+    float scale = 1;
 };
 
 Rect FilledPart(const Rect& area, Image::Fill fill, float amount) {
@@ -44,12 +54,12 @@ Rect FittedInside(const Sprite& sprite, const Rect& area) {
     return Rect::Between(area.Center() - half, area.Center() + half);
 }
 
-void DrawStretched(const PatchPainter& patches, const Rect& area) {
+void DrawStretched(PatchPainter& patches, const Rect& area) {
     const Vec2 stretch = StretchOf(patches.sprite, area);
     patches.Draw(Whole, area, std::max(stretch.x, stretch.y));
 }
 
-void DrawSliced(const PatchPainter& patches, const Rect& area, float scale) {
+void DrawSliced(PatchPainter& patches, const Rect& area, float scale) {
     const Slices& margins = *patches.sprite.slices;
     const Vec2 before{margins.left, margins.top};
     const Vec2 after{margins.right, margins.bottom};
@@ -74,7 +84,7 @@ void DrawSliced(const PatchPainter& patches, const Rect& area, float scale) {
     }
 }
 
-void DrawTiled(const PatchPainter& patches, const Rect& area, float scale) {
+void DrawTiled(PatchPainter& patches, const Rect& area, float scale) {
     const Vec2 tile = patches.sprite.bounds.Size() * scale;
     if (tile.x < SmallestTile || tile.y < SmallestTile) return;
     const Rect seen = area.Intersection(patches.brush.transform.Inverse()(patches.painter.Clip()));
@@ -108,10 +118,15 @@ void Image::Draw(Painter& painter, const Brush& brush, const Rect& bounds) {
 
     const Rect area = fit == Fit::Inside && !sprite_->slices ? FittedInside(*sprite_, bounds) : bounds;
     if (fill == Fill::Radial && amount < 1) return painter.DrawSector(*sprite_, area, amount, brush);
-    const PatchPainter patches{painter, *sprite_, brush, FilledPart(area, fill, amount)};
-    if (fit == Fit::Tile) return DrawTiled(patches, area, borderScale);
-    if (sprite_->slices) return DrawSliced(patches, area, borderScale);
-    DrawStretched(patches, area);
+    PatchPainter patches{painter, *sprite_, brush, FilledPart(area, fill, amount)};
+    if (fit == Fit::Tile) {
+        DrawTiled(patches, area, borderScale);
+    } else if (sprite_->slices) {
+        DrawSliced(patches, area, borderScale);
+    } else {
+        DrawStretched(patches, area);
+    }
+    patches.Finish();
 }
 
 void Solid::Draw(Painter& painter, const Brush& brush, const Rect& bounds) {
