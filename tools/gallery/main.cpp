@@ -20,8 +20,9 @@ the smallest and the largest amounts. Each series is named like moon-short-rich/
 expression picks some of them. Beside each NAME.png, NAME.json lists the named nodes in sight, back
 to front, as playtest's tree does.
 
---against-plain draws each picture a second time the plain way, with no cached layers and nothing
-left out, and fails where the two differ by more than 2 of 255 in any channel.
+--against-plain draws each picture again the plain way, with no cached layers and nothing left
+out, and as a window on a graphics card draws it, with nothing cut away beneath opaque pictures,
+and fails where either differs from the plain one by more than 2 of 255 in any channel.
 
 --check reads every NAME.json under FOLDER and names each picture where texts overlap, a text runs
 out of its box or the window, or a tap meant for a control goes to a node over it. It fails if any

@@ -57,7 +57,12 @@ void Sitting::Shoot(std::string_view name, double afterSeconds) {
     const std::string picture = fmt::format("{}-{:02}-{}", stem_.string(), ++count_, name);
     const Bitmap drawn = driver.Capture();
     SavePng(drawn, picture + ".png");
-    if (againstPlain_) RequireAlike(drawn, driver.Capture(true), PlainSlack, picture);
+    if (againstPlain_) {
+        const Bitmap plain = driver.Capture(Drawing::Plainly);
+        RequireAlike(drawn, plain, PlainSlack, picture);
+        RequireAlike(driver.Capture(Drawing::AsOnAGraphicsCard), plain, PlainSlack,
+                     picture + ", drawn as on a graphics card,");
+    }
     nlohmann::ordered_json sight = TreeJson(driver.Sight());
     sight["window"] = {{"w", variant.size.width}, {"h", variant.size.height}};
     std::ofstream(picture + ".json") << sight.dump(1) << '\n';

@@ -250,10 +250,10 @@ nlohmann::ordered_json Driver::State() {
     return Game().StateJson();
 }
 
-Bitmap Driver::Capture(bool plainly) {
+Bitmap Driver::Capture(Drawing drawing) {
     Stage& stage = Game().GetStage();
     if (!window_) window_ = std::make_unique<OffscreenWindow>(options_.size);
-    return window_->Capture(stage, plainly);
+    return window_->Capture(stage, drawing);
 }
 
 void Driver::Shot(const std::filesystem::path& file) {

@@ -7,6 +7,7 @@
 #include "engine/base/log.hpp"
 #include "engine/scene/viewport.hpp"
 #include "engine/time/clock.hpp"
+#include "platform/video/drawing.hpp"
 #include "playtest/severable_file_system.hpp"
 #include "shell/links/link_opener.hpp"
 #include "shell/notifications/logging_notification_service.hpp"
@@ -110,8 +111,8 @@ public:
     std::vector<SeenNode> FindAll(std::string_view name) { return Look(name, false); }
     nlohmann::ordered_json State();
 
-    /// Drawn plainly, as Painter::DrawPlainly says. No time passes.
-    Bitmap Capture(bool plainly = false);
+    /// No time passes.
+    Bitmap Capture(Drawing drawing = Drawing::AsTheWindow);
     void Shot(const std::filesystem::path& file);
 
     Application& Game();

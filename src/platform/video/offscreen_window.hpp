@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/painter.hpp"
+#include "platform/video/drawing.hpp"
 #include "platform/video/renderer.hpp"
 
 namespace lw {
@@ -11,10 +12,11 @@ public:
     explicit OffscreenWindow(PixelSize size)
         : window_(OwnOrThrow(SDL_CreateWindow("", 0, 0, size.width, size.height, 0), "cannot draw off screen")) {}
 
-    /// Drawn plainly, the picture leaves out no shortcut of the painter's.
-    Bitmap Capture(Stage& stage, bool plainly = false) {
-        painter_.DrawPlainly(plainly);
+    Bitmap Capture(Stage& stage, Drawing drawing = Drawing::AsTheWindow) {
+        painter_.DrawPlainly(drawing == Drawing::Plainly);
+        renderer_.CutCovered(drawing != Drawing::AsOnAGraphicsCard && renderer_.FillsInSoftware());
         renderer_.Draw(stage, painter_);
+        renderer_.CutCovered(renderer_.FillsInSoftware());
         painter_.DrawPlainly(false);
         return renderer_.ReadPixels();
     }

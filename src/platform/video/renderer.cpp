@@ -125,7 +125,7 @@ PixelSize Renderer::OutputSize() const {
 void Renderer::Draw(Stage& stage, Painter& painter) {
     const Viewport viewport(OutputSize());
     painter.ComposeAhead(SDL_RenderTargetSupported(renderer_.get()) == SDL_TRUE);
-    painter.LeaveOutCoveredAtTheEnd(fillsInSoftware_);
+    painter.LeaveOutCoveredAtTheEnd(cutsCovered_);
     painter.BeginFrame(viewport.Density());
     stage.Draw(painter);
 

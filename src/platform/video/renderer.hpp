@@ -25,8 +25,10 @@ public:
     /// In real pixels, of which a dense screen has several to each of the window's units.
     PixelSize OutputSize() const;
 
-    /// Where pixels are filled in software, what opaque pictures cover is left out of each frame first.
+    /// Where pixels are filled in software, what opaque pictures cover is cut away from each frame first.
     bool FillsInSoftware() const { return fillsInSoftware_; }
+    /// Whether it is, which is also the case elsewhere only to compare.
+    void CutCovered(bool cuts) { cutsCovered_ = cuts; }
 
     /// The painter must have been made for this renderer.
     void Draw(Stage& stage, Painter& painter);
@@ -51,6 +53,7 @@ private:
     /// The software renderer cannot blend premultiplied colours.
     bool premultiplies_;
     bool fillsInSoftware_;
+    bool cutsCovered_ = fillsInSoftware_;
     std::map<int, SdlPtr<SDL_Texture>> pages_;
     /// By page, with their sizes.
     struct Composed {
