@@ -61,7 +61,8 @@ struct PlacedGlyph {
 };
 
 /// Turns sprites and glyphs into the batches of one frame. What lies outside the clip is neither rasterised nor drawn,
-/// and neither is what an opaque picture covers, nor the clear margin of a picture.
+/// and neither is the clear margin of a picture, nor what a cover of the whole screen hides, nor, unless told
+/// otherwise, what any opaque picture covers.
 class Painter {
 public:
     /// The sprites and the font that it draws must outlive it.
