@@ -126,43 +126,62 @@ TEST_F(Drawing, AStillLayerIsDrawnIntoTexturesOnceAndAgainOnlyWhenItsLookChanges
     EXPECT_FALSE(first.batches[0].blended);
     EXPECT_EQ(still.draws, 1);
 
+    // A layer that moves, or changes its size or tint, is drawn as any node is until it comes to rest, unless bands
+    // like the ones it needs are kept. At rest it is drawn into new bands once.
     struct Case {
         const char* change;
         std::function<void()> make;
         float density = 0.5F;
         bool drawnAgain;
+        bool moved;
     };
     const auto cases = std::to_array<Case>({
-        {"none", [] {}, 0.5F, false},
-        {"a whole pixel down", [&] { layer.position.y += 2; }, 0.5F, false},
-        {"part of a pixel down", [&] { layer.position.y += 1; }, 0.5F, true},
+        {"none", [] {}, 0.5F, false, false},
+        {"a whole pixel down", [&] { layer.position.y += 2; }, 0.5F, false, true},
+        {"part of a pixel down", [&] { layer.position.y += 1; }, 0.5F, true, true},
         {"a band further down",
          [&] {
              stage.SetCamera({500, 4000});
          },
-         0.5F, true},
-        {"back up, to the band still kept",
+         0.5F, true, true},
+        // The band that was left there gave its texture to the one further down.
+        {"back up",
          [&] {
              stage.SetCamera({500, 1000});
          },
-         0.5F, false},
-        {"invalidated", [&] { layer.Invalidate(); }, 0.5F, true},
-        {"another density", [] {}, 0.6F, true},
+         0.5F, true, true},
+        {"invalidated", [&] { layer.Invalidate(); }, 0.5F, true, false},
+        {"another density", [] {}, 0.6F, true, true},
         {"tinted",
          [&] {
              layer.tint = Color{1, 0.5F, 0.5F};
          },
-         0.6F, true},
+         0.6F, true, true},
     });
     for (const Case& c : cases) {
         const int draws = still.draws;
         c.make();
+        const bool drawnDirectly = c.drawnAgain && c.moved;
         Draw(c.density);
+        if (drawnDirectly) {
+            EXPECT_EQ(still.draws, draws + 1) << c.change;
+            EXPECT_TRUE(painter.Compositions().empty()) << c.change;
+            Draw(c.density);
+        }
         EXPECT_EQ(still.draws > draws, c.drawnAgain) << c.change;
         EXPECT_EQ(painter.Compositions().empty(), !c.drawnAgain) << c.change;
         EXPECT_EQ(Draw(c.density).batches.size(), 1U) << c.change;
-        EXPECT_EQ(still.draws - draws, c.drawnAgain ? 1 : 0) << c.change << ": drawn once";
+        EXPECT_EQ(still.draws - draws, (c.drawnAgain ? 1 : 0) + (drawnDirectly ? 1 : 0)) << c.change << ": drawn once";
     }
+
+    // Moving on, frame after frame, it is drawn as any node is, and into no band.
+    for (int frame = 0; frame < 3; ++frame) {
+        layer.position.y += 1;
+        Draw(0.6F);
+        EXPECT_TRUE(painter.Compositions().empty()) << frame;
+    }
+    Draw(0.6F);
+    EXPECT_EQ(painter.Compositions().size(), 1U);
 
     // Turned, translucent or drawn plainly, it is drawn as any node is.
     const auto cases2 = std::to_array<std::pair<const char*, std::function<void(bool)>>>({

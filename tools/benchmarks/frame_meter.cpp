@@ -86,18 +86,31 @@ double AreaWithin(const Quad& quad, const Rect& rect) {
     return std::abs(twice) / 2;
 }
 
-}  // namespace
-Fill FillOf(const DrawList& list, Vec2 window) {
-    const Rect screen{0, 0, window.x, window.y};
+/// Of the quads within the area, in pixels.
+Fill AreaOf(const DrawList& list, const Rect& area) {
     Fill fill;
     for (const Batch& batch : list.batches) {
-        const Rect clip = batch.clip.Intersection(screen);
-        double area = 0;
+        const Rect clip = batch.clip.Intersection(area);
+        double filled = 0;
         for (std::size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
-            area += AreaWithin(list.quads[quad], clip);
+            filled += AreaWithin(list.quads[quad], clip);
         }
-        fill.filled += area;
-        if (batch.blended) fill.blended += area;
+        fill.filled += filled;
+        if (batch.blended) fill.blended += filled;
+    }
+    return fill;
+}
+
+}  // namespace
+
+Fill FillOf(const DrawList& list, std::span<const Composition> compositions, Vec2 window) {
+    Fill fill = AreaOf(list, {0, 0, window.x, window.y});
+    for (const Composition& composition : compositions) {
+        const auto whole = [](int pixels) { return static_cast<float>(pixels); };
+        const Fill composed = AreaOf(composition.list, {whole(composition.x), whole(composition.y),
+                                                        whole(composition.width), whole(composition.height)});
+        fill.filled += composed.filled;
+        fill.blended += composed.blended;
     }
     const double windowArea = static_cast<double>(window.x) * window.y;
     return {fill.filled / windowArea, fill.blended / windowArea};
@@ -150,6 +163,7 @@ void MeasureFrames(benchmark::State& state, Driver& driver, const std::function<
     const auto keepMost = [&](const char* name, double value) {
         state.counters[name] = std::max(state.counters[name].value, value);
     };
+    double totalFill = 0;
     for ([[maybe_unused]] auto _ : state) {
         const Times times = frame();
         microseconds.push_back(times.frame * 1e6);
@@ -158,10 +172,12 @@ void MeasureFrames(benchmark::State& state, Driver& driver, const std::function<
         keepMost("quads", static_cast<double>(list.quads.size()));
         keepMost("draw_calls", static_cast<double>(list.batches.size()));
         keepMost("unseen_quads", UnseenQuads(list, stage.Size(), density));
-        const Fill fill = FillOf(list, stage.Size() * density);
+        const Fill fill = FillOf(list, painter.Compositions(), stage.Size() * density);
         keepMost("fill", fill.filled);
         keepMost("blended_fill", fill.blended);
+        totalFill += fill.filled;
     }
+    state.counters["mean_fill"] = totalFill / static_cast<double>(state.iterations());
     state.counters["mean_us"] =
         std::reduce(microseconds.begin(), microseconds.end()) / static_cast<double>(state.iterations());
     state.counters["p99_us"] = Percentile(microseconds, 99);

@@ -508,6 +508,7 @@ void Painter::DrawStill(StillCache& cache, const Rect& bounds, const Brush& brus
     const Rect screen = ToScreen({})(clip_);
     const Rect shown = KeptPixels(area.Intersection(screen));
     if (IsEmpty(shown)) return;
+    const bool resting = cache.IsResting(this, frames_, area, brush.color);
     // Bands are measured in whole pixels from the one nearest the layer's corner, so that a band drawn again at the
     // same place within that pixel comes out the same.
     const Vec2 corner{std::round(area.x), std::round(area.y)};
@@ -526,16 +527,28 @@ void Painter::DrawStill(StillCache& cache, const Rect& bounds, const Brush& brus
     };
     // Bands whose textures went to others are forgotten.
     std::erase_if(cache.bands, lost);
-    for (int index = first; index <= last; ++index) {
+    const auto wantedBand = [&](int index) {
         const float top = static_cast<float>(index) * bandHeight;
-        StillCache::Band wanted{.pixels = Rect::Between({left, top}, {right, std::min(top + bandHeight, bottom)}),
+        return StillCache::Band{.pixels = Rect::Between({left, top}, {right, std::min(top + bandHeight, bottom)}),
                                 .phase = phase,
                                 .scale = scale,
                                 .color = brush.color,
                                 .revision = cache.revision,
                                 .painter = this};
-        auto kept =
-            std::ranges::find_if(cache.bands, [&](const StillCache::Band& band) { return band.IsLike(wanted); });
+    };
+    const auto keptLike = [&](const StillCache::Band& wanted) {
+        return std::ranges::find_if(cache.bands, [&](const StillCache::Band& band) { return band.IsLike(wanted); });
+    };
+    // While it moves, or its size or tint changes, frame after frame, a new band would serve one frame only, and cost
+    // the filling of its texture on top: until it comes to rest it is drawn as any node is, unless its bands are kept.
+    if (!resting) {
+        for (int index = first; index <= last; ++index) {
+            if (keptLike(wantedBand(index)) == cache.bands.end()) return paint();
+        }
+    }
+    for (int index = first; index <= last; ++index) {
+        StillCache::Band wanted = wantedBand(index);
+        auto kept = keptLike(wanted);
         const Rect pixels{wanted.pixels.x + corner.x, wanted.pixels.y + corner.y, wanted.pixels.width,
                           wanted.pixels.height};
         if (kept == cache.bands.end()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -52,6 +53,25 @@ struct StillCache {
         }
     };
     std::vector<Band> bands;
+
+    /// Where the layer lay on the screen, how large and in what tint, when a painter last drew it, and in which frame.
+    struct Seen {
+        const void* painter = nullptr;
+        std::int64_t frame = 0;
+        Rect area;
+        Color color;
+    };
+    std::vector<Seen> seen;
+
+    /// Whether it lies as it lay in the painter's last frame, or was not drawn in it. It then is at rest, and its bands
+    /// are worth drawing. Notes where it lies now.
+    bool IsResting(const void* painter, std::int64_t frame, const Rect& area, Color color) {
+        auto last = std::ranges::find(seen, painter, &Seen::painter);
+        if (last == seen.end()) last = seen.insert(last, Seen{.painter = painter, .frame = frame - 2});
+        const bool resting = last->frame != frame - 1 || (last->area == area && last->color == color);
+        *last = {painter, frame, area, color};
+        return resting;
+    }
 };
 
 /// A letter with its pen position on the baseline.
