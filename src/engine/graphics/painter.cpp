@@ -376,7 +376,6 @@ void Painter::StartOver() {
     list_.quads.clear();
     list_.batches.clear();
     hidings_.clear();
-    frontmostCover_ = 0;
     lastHiding_ = SIZE_MAX - 1;
     wholeScreenCover_.reset();
     quadsAdded_ = 0;
@@ -394,7 +393,7 @@ void Painter::EndFrame() {
 
 void Painter::LeaveOutCovered() {
     // Only what lies behind an opaque picture can lose a part.
-    if (!plainly_ && frontmostCover_ > 0 && CutCoveredParts()) KeepPieces();
+    if (!plainly_ && !hidings_.empty() && CutCoveredParts()) KeepPieces();
 }
 
 bool Painter::CutCoveredParts() {
@@ -407,13 +406,14 @@ bool Painter::CutCoveredParts() {
     const float leastArea = LeastCutArea * density_ * density_;
     const float leastCover = LeastCoverArea * density_ * density_;
     bool changed = false;
-    // The quads that hide something, met from the front as the quads are.
+    // The quads that hide something, met from the front as the quads are. None behind the frontmost loses a part.
     auto hiding = hidings_.rbegin();
+    const std::size_t frontmostCover = hidings_.back().quad + 1;
     for (const Batch& batch : std::views::reverse(list_.batches)) {
         const Rect drawn = OuterPixels(batch.clip);
         const Rect hidden = KeptPixels(batch.clip);
-        if (batch.firstQuad >= frontmostCover_) continue;
-        for (std::size_t quad = std::min(batch.firstQuad + batch.quadCount, frontmostCover_);
+        if (batch.firstQuad >= frontmostCover) continue;
+        for (std::size_t quad = std::min(batch.firstQuad + batch.quadCount, frontmostCover);
              quad-- > batch.firstQuad;) {
             const Rect bounds = BoundsOf(list_.quads[quad]);
             const Rect seen = bounds.Intersection(drawn);
@@ -589,7 +589,6 @@ void Painter::Compose(int page, const Rect& pixels, const std::function<void()>&
     std::swap(list_, composition.list);
     std::vector<Hiding> hidings;
     std::swap(hidings_, hidings);
-    const std::size_t frontmostCover = std::exchange(frontmostCover_, 0);
     const std::size_t lastHiding = std::exchange(lastHiding_, SIZE_MAX - 1);
     const Rect coverClip = coverClip_;
     const Rect clip = clip_;
@@ -600,7 +599,6 @@ void Painter::Compose(int page, const Rect& pixels, const std::function<void()>&
     SetClip(clip);
     coverClip_ = coverClip;
     lastHiding_ = lastHiding;
-    frontmostCover_ = frontmostCover;
     std::swap(hidings_, hidings);
     std::swap(list_, composition.list);
     compositions_.push_back(std::move(composition));
@@ -799,7 +797,6 @@ void Painter::AddCover(const Rect& hides) {
         hidings_.back().hides = *joined;
     } else {
         hidings_.push_back({index, hides});
-        frontmostCover_ = index + 1;
         coverClip_ = list_.batches.back().clip;
     }
     LeaveOutAllBeneath();
@@ -813,7 +810,7 @@ void Painter::LeaveOutAllBeneath() {
     // Most covers are far smaller than the screen.
     const Rect screen = ToScreen({})(screen_);
     if (hides.width + 1 < screen.width || hides.height + 1 < screen.height) return;
-    const std::size_t cover = frontmostCover_ - 1;
+    const std::size_t cover = hidings_.back().quad;
     if (!Contains(hides.Intersection(KeptPixels(coverClip_)), KeptPixels(screen))) return;
     wholeScreenCover_ = quadsAdded_ - (list_.quads.size() - cover);
     if (cover == 0) return;
@@ -828,7 +825,6 @@ void Painter::LeaveOutAllBeneath() {
     batches.front().firstQuad = cover;
     for (Batch& batch : batches) batch.firstQuad -= cover;
     lastHiding_ -= cover;
-    frontmostCover_ = 1;
 }
 
 }  // namespace lw

@@ -192,7 +192,8 @@ private:
 
     std::unique_ptr<Atlas> atlas_;
     DrawList list_;
-    /// Where, in screen pixels, a quad hides what lies beneath, for each that is large enough to be a cover.
+    /// Where, in screen pixels, a quad hides what lies beneath, for each that is large enough to be a cover, back to
+    /// front.
     struct Hiding {
         std::size_t quad = 0;
         Rect hides;
@@ -202,8 +203,6 @@ private:
     std::vector<Rect> covers_;
     std::vector<Quad> pieces_;
     std::vector<Rect> pieceBounds_;
-    /// One past the frontmost quad that hides what lies beneath, or 0.
-    std::size_t frontmostCover_ = 0;
     std::optional<std::size_t> wholeScreenCover_;
     std::size_t quadsAdded_ = 0;
     /// In canvas pixels; empty while it is not known.
