@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <map>
@@ -109,6 +110,28 @@ TEST_F(Drawing, TheWorldIsLeftOutWhileAnOpaquePictureOnTheCanvasHidesTheWholeScr
     EXPECT_EQ(world.draws, 2);
 }
 
+TEST_F(Drawing, TheWorldIsDrawnWithTheCameraOnAWholePixel) {
+    stage.World().Add<Solid>({.size = {1000, 1000}, .pivot = Pivots::TopLeft});
+    constexpr float Density = 0.5F;
+    stage.SetCamera({});
+    const Vec2 home = Draw(Density).quads.at(0)[0].position;
+    for (const float y : {0.3F, 0.9F, 1.7F, 2.5F, 401.1F}) {
+        const Vec2 camera{0.7F * y, y};
+        stage.SetCamera(camera);
+        const Vec2 moved = Draw(Density).quads.at(0)[0].position - home;
+        for (const auto& [pixels, unrounded] : {std::pair(moved.x, -camera.x), std::pair(moved.y, -camera.y)}) {
+            EXPECT_NEAR(pixels, std::round(pixels), 1e-3) << y;
+            EXPECT_LE(std::abs(pixels - unrounded * Density), 0.5F) << y;
+        }
+        EXPECT_EQ(stage.CameraCenter(), camera);
+    }
+    // Turned, it has no whole pixels to keep to.
+    stage.SetCamera({0, 0.3F}, 10);
+    const float turned = Draw(Density).quads.at(0)[0].position.y;
+    stage.SetCamera({0, 0.9F}, 10);
+    EXPECT_NEAR(Draw(Density).quads.at(0)[0].position.y - turned, -0.3F * std::cos(Radians(10)), 1e-3);
+}
+
 TEST_F(Drawing, AStillLayerIsDrawnIntoTexturesOnceAndAgainOnlyWhenItsLookChanges) {
     auto& layer = stage.World().Add<StillLayer>({.size = {1000, 4000}, .pivot = Pivots::TopLeft});
     auto& still = layer.Add<Counted>({.size = {1000, 4000}, .pivot = Pivots::TopLeft});
@@ -126,52 +149,58 @@ TEST_F(Drawing, AStillLayerIsDrawnIntoTexturesOnceAndAgainOnlyWhenItsLookChanges
     EXPECT_FALSE(first.batches[0].blended);
     EXPECT_EQ(still.draws, 1);
 
-    // A layer that moves, or changes its size or tint, is drawn as any node is until it comes to rest, unless bands
-    // like the ones it needs are kept. At rest it is drawn into new bands once.
+    // How the first frame after a change draws the layer: from the bands it keeps, as any node is, or into new bands.
+    enum class First { Kept, Directly, IntoBands };
+    // A layer that moves within a pixel, or changes its size or tint, is drawn as any node is until it holds still,
+    // unless bands like the ones it needs are kept. Moved by whole pixels it keeps its bands, and draws those it lacks.
+    // At rest it draws anew every band drawn where it lay before, and then none.
     struct Case {
         const char* change;
         std::function<void()> make;
-        float density = 0.5F;
-        bool drawnAgain;
-        bool moved;
+        float density;
+        First first;
+        bool drawnAtRest;
     };
     const auto cases = std::to_array<Case>({
-        {"none", [] {}, 0.5F, false, false},
-        {"a whole pixel down", [&] { layer.position.y += 2; }, 0.5F, false, true},
-        {"part of a pixel down", [&] { layer.position.y += 1; }, 0.5F, true, true},
+        {"none", [] {}, 0.5F, First::Kept, false},
+        {"a whole pixel down", [&] { layer.position.y += 2; }, 0.5F, First::Kept, true},
+        {"part of a pixel down", [&] { layer.position.y += 1; }, 0.5F, First::Directly, true},
         {"a band further down",
          [&] {
              stage.SetCamera({500, 4000});
          },
-         0.5F, true, true},
-        // The band that was left there gave its texture to the one further down.
+         0.5F, First::IntoBands, false},
+        // The band left up there was shown in the frame before, so the one further down took a texture of its own.
         {"back up",
          [&] {
              stage.SetCamera({500, 1000});
          },
-         0.5F, true, true},
-        {"invalidated", [&] { layer.Invalidate(); }, 0.5F, true, false},
-        {"another density", [] {}, 0.6F, true, true},
+         0.5F, First::Kept, false},
+        {"part of a pixel up, by the camera",
+         [&] {
+             stage.SetCamera({500, 1000.4F});
+         },
+         0.5F, First::Kept, false},
+        {"invalidated", [&] { layer.Invalidate(); }, 0.5F, First::IntoBands, false},
+        {"another density", [] {}, 0.6F, First::Directly, true},
         {"tinted",
          [&] {
              layer.tint = Color{1, 0.5F, 0.5F};
          },
-         0.6F, true, true},
+         0.6F, First::Directly, true},
     });
     for (const Case& c : cases) {
-        const int draws = still.draws;
+        int draws = still.draws;
         c.make();
-        const bool drawnDirectly = c.drawnAgain && c.moved;
         Draw(c.density);
-        if (drawnDirectly) {
-            EXPECT_EQ(still.draws, draws + 1) << c.change;
-            EXPECT_TRUE(painter.Compositions().empty()) << c.change;
-            Draw(c.density);
-        }
-        EXPECT_EQ(still.draws > draws, c.drawnAgain) << c.change;
-        EXPECT_EQ(painter.Compositions().empty(), !c.drawnAgain) << c.change;
+        EXPECT_EQ(still.draws - draws, c.first == First::Kept ? 0 : 1) << c.change;
+        EXPECT_EQ(painter.Compositions().empty(), c.first != First::IntoBands) << c.change;
+        draws = still.draws;
+        Draw(c.density);
+        EXPECT_EQ(still.draws - draws, c.drawnAtRest ? 1 : 0) << c.change << ", at rest";
+        EXPECT_EQ(painter.Compositions().empty(), !c.drawnAtRest) << c.change << ", at rest";
         EXPECT_EQ(Draw(c.density).batches.size(), 1U) << c.change;
-        EXPECT_EQ(still.draws - draws, (c.drawnAgain ? 1 : 0) + (drawnDirectly ? 1 : 0)) << c.change << ": drawn once";
+        EXPECT_TRUE(painter.Compositions().empty()) << c.change << ", then";
     }
 
     // Moving on, frame after frame, it is drawn as any node is, and into no band.
@@ -182,6 +211,18 @@ TEST_F(Drawing, AStillLayerIsDrawnIntoTexturesOnceAndAgainOnlyWhenItsLookChanges
     }
     Draw(0.6F);
     EXPECT_EQ(painter.Compositions().size(), 1U);
+
+    // Two layers scrolled by whole pixels come to rest: one band is drawn anew in each frame.
+    auto& beside = stage.World().Add<StillLayer>({.at = {1000, 0}, .size = {1000, 4000}, .pivot = Pivots::TopLeft});
+    beside.Add<Solid>({.size = {1000, 4000}, .pivot = Pivots::TopLeft});
+    stage.SetCamera({1000, 1000});
+    Draw();
+    Draw();
+    stage.SetCamera({1000, 1010});
+    for (const std::size_t redrawn : {0U, 1U, 1U, 0U}) {
+        Draw();
+        EXPECT_EQ(painter.Compositions().size(), redrawn);
+    }
 
     // Turned, translucent or drawn plainly, it is drawn as any node is.
     const auto cases2 = std::to_array<std::pair<const char*, std::function<void(bool)>>>({

@@ -508,11 +508,11 @@ void Painter::DrawStill(StillCache& cache, const Rect& bounds, const Brush& brus
     const Rect screen = ToScreen({})(clip_);
     const Rect shown = KeptPixels(area.Intersection(screen));
     if (IsEmpty(shown)) return;
-    const bool resting = cache.IsResting(this, frames_, area, brush.color);
+    const StillCache::Motion motion = cache.MotionOf(this, frames_, area, brush.color);
     // Bands are measured in whole pixels from the one nearest the layer's corner, so that a band drawn again at the
     // same place within that pixel comes out the same.
     const Vec2 corner{std::round(area.x), std::round(area.y)};
-    const Vec2 phase = Vec2{area.x, area.y} - corner;
+    const Vec2 phase = StillCache::PhaseOf({area.x, area.y});
     constexpr float BandStep = 64;
     const float bandHeight = std::max(BandStep, std::ceil(screen.height / BandStep) * BandStep);
     const float left = shown.x - corner.x;
@@ -534,14 +534,25 @@ void Painter::DrawStill(StillCache& cache, const Rect& bounds, const Brush& brus
                                 .scale = scale,
                                 .color = brush.color,
                                 .revision = cache.revision,
+                                .drawnAt = {area.x, area.y},
                                 .painter = this};
     };
+    // At rest, a band is drawn again where the layer has moved since it was drawn, so that what rests is drawn exactly.
+    // It looks the same within the rounding of a float, so one such band a frame is drawn, and the others wait.
     const auto keptLike = [&](const StillCache::Band& wanted) {
-        return std::ranges::find_if(cache.bands, [&](const StillCache::Band& band) { return band.IsLike(wanted); });
+        const auto kept =
+            std::ranges::find_if(cache.bands, [&](const StillCache::Band& band) { return band.IsLike(wanted); });
+        if (kept == cache.bands.end() || motion != StillCache::Motion::Resting || kept->drawnAt == wanted.drawnAt ||
+            redrewMovedBand_ == frames_) {
+            return kept;
+        }
+        redrewMovedBand_ = frames_;
+        return cache.bands.end();
     };
-    // While it moves, or its size or tint changes, frame after frame, a new band would serve one frame only, and cost
-    // the filling of its texture on top: until it comes to rest it is drawn as any node is, unless its bands are kept.
-    if (!resting) {
+    // While it moves within a pixel, or its size or tint changes, frame after frame, a new band would serve one frame
+    // only, and cost the filling of its texture on top: until it holds steady it is drawn as any node is, unless its
+    // bands are kept.
+    if (motion == StillCache::Motion::Changing) {
         for (int index = first; index <= last; ++index) {
             if (keptLike(wantedBand(index)) == cache.bands.end()) return paint();
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -42,14 +43,17 @@ struct StillCache {
         Vec2 scale;
         Color color;
         std::uint64_t revision = 0;
+        /// Where exactly the layer's corner lay when the band was drawn. Moved since, its pictures may fall on the
+        /// other side of a pixel's centre by the rounding of a float; at rest it is drawn again.
+        Vec2 drawnAt;
         /// Of the painter that drew it, which tells by the stamp whether the page still holds it.
         const void* painter = nullptr;
         int page = -1;
         std::uint64_t stamp = 0;
 
         bool IsLike(const Band& other) const {
-            return painter == other.painter && pixels == other.pixels && phase == other.phase && scale == other.scale &&
-                   color == other.color && revision == other.revision;
+            return painter == other.painter && pixels == other.pixels && SamePhase(phase, other.phase) &&
+                   scale == other.scale && color == other.color && revision == other.revision;
         }
     };
     std::vector<Band> bands;
@@ -63,14 +67,39 @@ struct StillCache {
     };
     std::vector<Seen> seen;
 
-    /// Whether it lies as it lay in the painter's last frame, or was not drawn in it. It then is at rest, and its bands
-    /// are worth drawing. Notes where it lies now.
-    bool IsResting(const void* painter, std::int64_t frame, const Rect& area, Color color) {
+    /// Where within its pixel a corner at this place lies.
+    static Vec2 PhaseOf(Vec2 corner) { return corner - Vec2{std::round(corner.x), std::round(corner.y)}; }
+    /// Far from the origin a float keeps less of a pixel's fraction, so that the same place within a pixel may come
+    /// out a little apart. Closer than this, the pictures differ by less than a level of any channel.
+    static bool SamePhase(Vec2 one, Vec2 other, bool orWholePixelsApart = false) {
+        constexpr float Near = 1.0F / 512;
+        const auto near = [&](float apart) {
+            return std::abs(orWholePixelsApart ? apart - std::round(apart) : apart) < Near;
+        };
+        return near(one.x - other.x) && near(one.y - other.y);
+    }
+
+    /// How it lies against the painter's last frame.
+    enum class Motion {
+        /// As it lay, or it was not drawn then.
+        Resting,
+        /// By whole pixels apart, as a scroll of the camera moves it, at the same size and in the same tint. Its bands
+        /// look as they did, within the rounding of a float.
+        Shifted,
+        /// Within a pixel, or at another size or in another tint, so that a band drawn now may serve one frame only.
+        Changing,
+    };
+    /// Notes where it lies now.
+    Motion MotionOf(const void* painter, std::int64_t frame, const Rect& area, Color color) {
         auto last = std::ranges::find(seen, painter, &Seen::painter);
         if (last == seen.end()) last = seen.insert(last, Seen{.painter = painter, .frame = frame - 2});
-        const bool resting = last->frame != frame - 1 || (last->area == area && last->color == color);
+        const Motion motion = last->frame != frame - 1 || (last->area == area && last->color == color) ? Motion::Resting
+                              : last->area.Size() == area.Size() && last->color == color &&
+                                      SamePhase(PhaseOf(last->area.At({0, 0})), PhaseOf(area.At({0, 0})), true)
+                                  ? Motion::Shifted
+                                  : Motion::Changing;
         *last = {painter, frame, area, color};
-        return resting;
+        return motion;
     }
 };
 
@@ -91,6 +120,8 @@ public:
 
     /// Empties the draw list. The density is in screen pixels per canvas pixel.
     void BeginFrame(float density);
+    /// Screen pixels per canvas pixel in this frame.
+    float Density() const { return density_; }
     /// Empties the draw list, so that the frame is drawn afresh.
     void StartOver();
     /// The whole screen, in canvas pixels, which is also the clip from then on. A picture whose opaque part hides all
@@ -229,6 +260,8 @@ private:
     std::vector<ComposedPage> composedPages_;
     std::uint64_t stamps_ = 0;
     std::int64_t frames_ = 0;
+    /// The last frame that drew again a band of a layer that had moved since the band was drawn.
+    std::int64_t redrewMovedBand_ = -1;
 };
 
 }  // namespace lw

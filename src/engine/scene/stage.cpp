@@ -1,5 +1,6 @@
 #include "engine/scene/stage.hpp"
 
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -59,7 +60,17 @@ std::size_t Stage::DrawLayers(Painter& painter, bool withWorld) {
     painter.SetScreen(root_.Bounds());
     // The root lies on the canvas as it is.
     root_.Arrange();
-    if (withWorld) lens_.DrawTree(painter, {}, root_.Bounds());
+    if (withWorld) {
+        // The world is drawn with the camera on a whole screen pixel. As the camera scrolls, what stands still in it
+        // then moves by whole pixels, looks the same from frame to frame, and still layers show the pictures they keep.
+        const Vec2 position = world_.position;
+        const float pixels = lens_.scale.x * painter.Density();
+        if (lens_.rotation == 0 && pixels > 0) {
+            world_.position = {std::round(position.x * pixels) / pixels, std::round(position.y * pixels) / pixels};
+        }
+        lens_.DrawTree(painter, {}, root_.Bounds());
+        world_.position = position;
+    }
     const std::size_t worldQuads = painter.QuadCount();
     canvas_.DrawTree(painter, {}, root_.Bounds());
     overlay_.DrawTree(painter, {}, root_.Bounds());

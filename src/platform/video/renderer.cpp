@@ -65,6 +65,11 @@ bool FillsPixelsInSoftware(SDL_Renderer* renderer) {
     return false;
 }
 
+bool KeepsTexturesBottomUp(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name).starts_with("opengl");
+}
+
 SDL_Rect Rounded(const Rect& rect) {
     const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
     return {round(rect.x), round(rect.y), round(rect.Right()) - round(rect.x), round(rect.Bottom()) - round(rect.y)};
@@ -76,7 +81,8 @@ Renderer::Renderer(SDL_Window& window)
     : renderer_(OpenRenderer(window)),
       pageSize_(PageSizeFor(renderer_.get())),
       premultiplies_(SDL_SetRenderDrawBlendMode(renderer_.get(), PremultipliedBlending()) == 0),
-      fillsInSoftware_(FillsPixelsInSoftware(renderer_.get())) {}
+      fillsInSoftware_(FillsPixelsInSoftware(renderer_.get())),
+      flipsComposed_(KeepsTexturesBottomUp(renderer_.get())) {}
 
 Bitmap Renderer::Rasterize(const Sprite& sprite, int width, int height) {
     return RasterizeSvg(sprite, width, height);
@@ -133,7 +139,8 @@ void Renderer::Draw(Stage& stage, Painter& painter) {
         if (SDL_SetRenderTarget(renderer_.get(), Target(composition)) != 0) ThrowSdlError("cannot draw into a texture");
         SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
         SDL_RenderClear(renderer_.get());
-        DrawBatches(composition.list, {composition.x, composition.y});
+        DrawBatches(composition.list,
+                    {.corner = {composition.x, composition.y}, .flippedIn = flipsComposed_ ? composition.height : 0});
     }
     SDL_SetRenderTarget(renderer_.get(), nullptr);
 
@@ -141,15 +148,16 @@ void Renderer::Draw(Stage& stage, Painter& painter) {
     SDL_RenderClear(renderer_.get());
     const SDL_Rect area = Rounded(viewport.Area());
     SDL_RenderSetViewport(renderer_.get(), &area);
-    DrawBatches(painter.List());
+    DrawBatches(painter.List(), {});
     SDL_RenderSetViewport(renderer_.get(), nullptr);
 }
 
-void Renderer::DrawBatches(const DrawList& list, SDL_Point corner) {
+void Renderer::DrawBatches(const DrawList& list, Placing placing) {
     for (const Batch& batch : list.batches) {
         SDL_Rect clip = Rounded(batch.clip);
-        clip.x -= corner.x;
-        clip.y -= corner.y;
+        clip.x -= placing.corner.x;
+        clip.y -= placing.corner.y;
+        if (placing.flippedIn != 0) clip.y = placing.flippedIn - clip.y - clip.h;
         if (SDL_RectEmpty(&clip)) continue;
         SDL_RenderSetClipRect(renderer_.get(), &clip);
         SDL_Texture* page = Page(batch.page);
@@ -157,23 +165,30 @@ void Renderer::DrawBatches(const DrawList& list, SDL_Point corner) {
         SDL_SetTextureBlendMode(page, !batch.blended   ? SDL_BLENDMODE_NONE
                                       : premultiplies_ ? PremultipliedBlending()
                                                        : SDL_BLENDMODE_BLEND);
-        DrawQuads(page, std::span(list.quads).subspan(batch.firstQuad, batch.quadCount), corner);
+        DrawQuads(page, std::span(list.quads).subspan(batch.firstQuad, batch.quadCount), placing,
+                  batch.page >= FirstComposedPage);
     }
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
 }
 
-void Renderer::DrawQuads(SDL_Texture* texture, std::span<const Quad> quads, SDL_Point corner) {
+void Renderer::DrawQuads(SDL_Texture* texture, std::span<const Quad> quads, Placing placing, bool fromComposed) {
+    const SDL_Point corner = placing.corner;
+    const bool flipped = placing.flippedIn != 0;
+    const bool upsideDown = fromComposed && flipsComposed_;
     const int count = static_cast<int>(quads.size());
     for (int quad = static_cast<int>(indices_.size()) / 6; quad < count; ++quad) {
         for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(quad * 4 + corner);
     }
-    if (!premultiplies_ || corner.x != 0 || corner.y != 0) {
+    if (!premultiplies_ || corner.x != 0 || corner.y != 0 || flipped || upsideDown) {
         const Vec2 shift{static_cast<float>(corner.x), static_cast<float>(corner.y)};
+        const auto height = static_cast<float>(placing.flippedIn);
         softwareQuads_.assign(quads.begin(), quads.end());
         for (Quad& quad : softwareQuads_) {
             for (Vertex& vertex : quad) {
                 if (!premultiplies_) vertex = ForSoftware(vertex);
                 vertex.position = vertex.position - shift;
+                if (flipped) vertex.position.y = height - vertex.position.y;
+                if (upsideDown) vertex.uv.y = 1 - vertex.uv.y;
             }
         }
         quads = softwareQuads_;

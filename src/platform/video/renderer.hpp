@@ -44,15 +44,26 @@ private:
     SDL_Texture* Page(int index);
     /// A texture to compose into, of that size.
     SDL_Texture* Target(const Composition& composition);
-    /// The corner is taken off every clip and vertex once they are rounded.
-    void DrawBatches(const DrawList& list, SDL_Point corner = {});
-    void DrawQuads(SDL_Texture* texture, std::span<const Quad> quads, SDL_Point corner);
+    /// Where a list is drawn into a texture: the corner is taken off every clip and vertex once they are rounded, and
+    /// a texture that OpenGL keeps bottom up is drawn into upside down.
+    struct Placing {
+        SDL_Point corner{};
+        /// The texture's height, or 0 to leave the list the right way up.
+        int flippedIn = 0;
+    };
+    void DrawBatches(const DrawList& list, Placing placing);
+    void DrawQuads(SDL_Texture* texture, std::span<const Quad> quads, Placing placing, bool fromComposed);
 
     SdlPtr<SDL_Renderer> renderer_;
     int pageSize_;
     /// The software renderer cannot blend premultiplied colours.
     bool premultiplies_;
     bool fillsInSoftware_;
+    /// OpenGL keeps a texture's rows from the bottom up, and the window's from the top down, so that a band drawn into
+    /// a texture the right way up would be rasterised as a mirror image of the window: where an edge passes exactly
+    /// through the centres of a row of pixels, the two would take different rows. A band is drawn upside down instead,
+    /// and shown the right way up.
+    bool flipsComposed_;
     bool cutsCovered_ = fillsInSoftware_;
     std::map<int, SdlPtr<SDL_Texture>> pages_;
     /// By page, with their sizes.
