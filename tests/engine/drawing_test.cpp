@@ -143,11 +143,38 @@ TEST_F(Drawing, AStillLayerIsDrawnIntoTexturesOnceAndAgainOnlyWhenItsLookChanges
     const Composition& band = painter.Compositions().front();
     EXPECT_EQ(std::pair(band.width, band.height), std::pair(500, 1280));
     EXPECT_EQ(std::pair(band.x, band.y), std::pair(31, 109));
+    EXPECT_EQ(std::pair(band.firstRow, band.rows), std::pair(0, 1109)) << "the rows in sight";
     EXPECT_EQ(band.list.quads.size(), 1U);
     ASSERT_EQ(first.batches.size(), 1U);
     EXPECT_EQ(first.batches[0].page, band.page);
     EXPECT_FALSE(first.batches[0].blended);
     EXPECT_EQ(still.draws, 1);
+    const int page = band.page;
+    // What the layer draws into bands over so many frames, in which nothing changes.
+    const auto composedOver = [&](std::int64_t frames, float density = 0.5F) {
+        std::size_t composed = 0;
+        for (std::int64_t frame = 0; frame < frames; ++frame) {
+            Draw(density);
+            composed += painter.Compositions().size();
+        }
+        return composed;
+    };
+
+    // Scrolled by whole pixels, it draws the rows that come into sight into the band, and no others; scrolled back,
+    // none.
+    for (const auto& [camera, rows] :
+         std::to_array<std::pair<float, std::pair<int, int>>>({{1020, {1109, 10}}, {1000, {0, 0}}})) {
+        stage.SetCamera({500, camera});
+        Draw();
+        ASSERT_EQ(painter.Compositions().size(), rows.second == 0 ? 0U : 1U) << camera;
+        if (rows.second != 0) {
+            EXPECT_EQ(painter.Compositions().front().page, page);
+            EXPECT_EQ(std::pair(painter.Compositions().front().firstRow, painter.Compositions().front().rows), rows);
+        }
+    }
+    // Once it has settled, it is drawn anew.
+    EXPECT_EQ(composedOver(StillCache::SettlingFrames - 1), 0U);
+    EXPECT_EQ(composedOver(1), 1U);
 
     // How the first frame after a change draws the layer: from the bands it keeps, as any node is, or into new bands.
     enum class First { Kept, Directly, IntoBands };
@@ -196,9 +223,8 @@ TEST_F(Drawing, AStillLayerIsDrawnIntoTexturesOnceAndAgainOnlyWhenItsLookChanges
         EXPECT_EQ(still.draws - draws, c.first == First::Kept ? 0 : 1) << c.change;
         EXPECT_EQ(painter.Compositions().empty(), c.first != First::IntoBands) << c.change;
         draws = still.draws;
-        Draw(c.density);
+        EXPECT_EQ(composedOver(StillCache::SettlingFrames, c.density), c.drawnAtRest ? 1U : 0U) << c.change;
         EXPECT_EQ(still.draws - draws, c.drawnAtRest ? 1 : 0) << c.change << ", at rest";
-        EXPECT_EQ(painter.Compositions().empty(), !c.drawnAtRest) << c.change << ", at rest";
         EXPECT_EQ(Draw(c.density).batches.size(), 1U) << c.change;
         EXPECT_TRUE(painter.Compositions().empty()) << c.change << ", then";
     }
@@ -212,17 +238,23 @@ TEST_F(Drawing, AStillLayerIsDrawnIntoTexturesOnceAndAgainOnlyWhenItsLookChanges
     Draw(0.6F);
     EXPECT_EQ(painter.Compositions().size(), 1U);
 
-    // Two layers scrolled by whole pixels come to rest: one band is drawn anew in each frame.
+    // Two layers scrolled by whole pixels draw the rows that come into sight. At rest, one band is drawn anew in each
+    // frame.
     auto& beside = stage.World().Add<StillLayer>({.at = {1000, 0}, .size = {1000, 4000}, .pivot = Pivots::TopLeft});
     beside.Add<Solid>({.size = {1000, 4000}, .pivot = Pivots::TopLeft});
     stage.SetCamera({1000, 1000});
     Draw();
     Draw();
     stage.SetCamera({1000, 1010});
-    for (const std::size_t redrawn : {0U, 1U, 1U, 0U}) {
-        Draw();
-        EXPECT_EQ(painter.Compositions().size(), redrawn);
+    EXPECT_EQ(composedOver(1), 2U);
+    // A scroll that ends creeps on by single pixels: a layer is drawn anew only once it has settled.
+    for (int creep = 0; creep < 3; ++creep) {
+        EXPECT_EQ(composedOver(StillCache::SettlingFrames - 2), 0U) << creep;
+        stage.SetCamera({1000, 1012 + 2.0F * static_cast<float>(creep)});
+        EXPECT_EQ(composedOver(1), 2U) << creep << ": the row that came into sight";
     }
+    EXPECT_EQ(composedOver(StillCache::SettlingFrames - 1), 0U);
+    for (const std::size_t drawn : {1U, 1U, 0U}) EXPECT_EQ(composedOver(1), drawn);
 
     // Turned, translucent or drawn plainly, it is drawn as any node is.
     const auto cases2 = std::to_array<std::pair<const char*, std::function<void(bool)>>>({
@@ -242,6 +274,20 @@ TEST_F(Drawing, AStillLayerIsDrawnIntoTexturesOnceAndAgainOnlyWhenItsLookChanges
         EXPECT_TRUE(painter.Compositions().empty()) << change;
         make(false);
     }
+
+    // A band partly in sight shows the rows in sight, from the same rows of its texture.
+    beside.visible = false;
+    layer.tint = Color{};
+    stage.SetCamera({500, 2000});
+    Draw();
+    Draw();
+    const DrawList& partly = Draw();
+    ASSERT_EQ(partly.quads.size(), 2U);
+    const Quad& upper = partly.quads.front();
+    EXPECT_NEAR(upper[0].position.y, 0, 1e-3F) << "it reaches above the screen";
+    EXPECT_GT(upper[0].uv.y, 0.25F);
+    EXPECT_NEAR(upper[3].uv.y, 1, 1e-4F);
+    EXPECT_NEAR((upper[3].uv.y - upper[0].uv.y) * 1280, upper[3].position.y - upper[0].position.y, 1e-2F);
 }
 
 /// Whether the texel lies inside the disc that fills the picture.

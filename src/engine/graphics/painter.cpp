@@ -527,6 +527,7 @@ void Painter::DrawStill(StillCache& cache, const Rect& bounds, const Brush& brus
     };
     // Bands whose textures went to others are forgotten.
     std::erase_if(cache.bands, lost);
+    const Vec2 at{area.x, area.y};
     const auto wantedBand = [&](int index) {
         const float top = static_cast<float>(index) * bandHeight;
         return StillCache::Band{.pixels = Rect::Between({left, top}, {right, std::min(top + bandHeight, bottom)}),
@@ -534,51 +535,80 @@ void Painter::DrawStill(StillCache& cache, const Rect& bounds, const Brush& brus
                                 .scale = scale,
                                 .color = brush.color,
                                 .revision = cache.revision,
-                                .drawnAt = {area.x, area.y},
                                 .painter = this};
     };
-    // At rest, a band is drawn again where the layer has moved since it was drawn, so that what rests is drawn exactly.
-    // It looks the same within the rounding of a float, so one such band a frame is drawn, and the others wait.
     const auto keptLike = [&](const StillCache::Band& wanted) {
-        const auto kept =
-            std::ranges::find_if(cache.bands, [&](const StillCache::Band& band) { return band.IsLike(wanted); });
-        if (kept == cache.bands.end() || motion != StillCache::Motion::Resting || kept->drawnAt == wanted.drawnAt ||
-            redrewMovedBand_ == frames_) {
-            return kept;
-        }
-        redrewMovedBand_ = frames_;
-        return cache.bands.end();
+        return std::ranges::find_if(cache.bands, [&](const StillCache::Band& band) { return band.IsLike(wanted); });
     };
+    // The rows of a band in sight.
+    const float shownTop = shown.y - corner.y;
+    const float shownBottom = shown.Bottom() - corner.y;
+    const auto neededTop = [&](const StillCache::Band& band) { return std::max(band.pixels.y, shownTop); };
+    const auto neededBottom = [&](const StillCache::Band& band) { return std::min(band.pixels.Bottom(), shownBottom); };
     // While it moves within a pixel, or its size or tint changes, frame after frame, a new band would serve one frame
-    // only, and cost the filling of its texture on top: until it holds steady it is drawn as any node is, unless its
-    // bands are kept.
+    // only, and cost the filling of its texture on top: until it holds steady it is drawn as any node is, unless bands
+    // like the ones it needs are kept, with the rows in sight.
     if (motion == StillCache::Motion::Changing) {
         for (int index = first; index <= last; ++index) {
-            if (keptLike(wantedBand(index)) == cache.bands.end()) return paint();
+            const StillCache::Band wanted = wantedBand(index);
+            const auto kept = keptLike(wanted);
+            if (kept == cache.bands.end() || kept->drawnTop > neededTop(wanted) ||
+                kept->drawnBottom < neededBottom(wanted)) {
+                return paint();
+            }
         }
     }
     for (int index = first; index <= last; ++index) {
         StillCache::Band wanted = wantedBand(index);
-        auto kept = keptLike(wanted);
         const Rect pixels{wanted.pixels.x + corner.x, wanted.pixels.y + corner.y, wanted.pixels.width,
                           wanted.pixels.height};
+        auto kept = keptLike(wanted);
         if (kept == cache.bands.end()) {
             wanted.page = FreeComposedPage();
             wanted.stamp = stamps_;
-            Compose(wanted.page, pixels, paint);
-            // A band drawn with stand-ins for sprites not yet rasterised is drawn again in the next frame.
-            if (atlas_->IsCatchingUp()) wanted.stamp = 0;
             std::erase_if(cache.bands, [&](const StillCache::Band& band) {
                 return band.painter == this && band.pixels == wanted.pixels;
             });
             cache.bands.push_back(wanted);
             kept = cache.bands.end() - 1;
+        } else if (motion == StillCache::Motion::Settled && kept->drawnAt != at && redrewMovedBand_ != frames_) {
+            // Settled, a band is drawn again where the layer has moved since it was drawn, so that what rests is drawn
+            // exactly. It looks the same within the rounding of a float, so one such band a frame is drawn, and the
+            // others wait.
+            redrewMovedBand_ = frames_;
+            kept->drawnTop = kept->drawnBottom = 0;
         }
+        // The rows in sight that it does not hold are drawn into it: as the layer scrolls, those that come into sight.
+        const float top = neededTop(wanted);
+        const float bottom = neededBottom(wanted);
+        if (top >= bottom) continue;
+        bool drawn = false;
+        const auto draw = [&](float from, float to) {
+            Compose(kept->page, pixels, from - wanted.pixels.y, to - from, paint);
+            drawn = true;
+        };
+        if (kept->drawnTop >= kept->drawnBottom) {
+            draw(top, bottom);
+            kept->drawnTop = top;
+            kept->drawnBottom = bottom;
+            kept->drawnAt = at;
+        } else {
+            if (top < kept->drawnTop) draw(top, kept->drawnTop);
+            if (bottom > kept->drawnBottom) draw(kept->drawnBottom, bottom);
+            kept->drawnTop = std::min(top, kept->drawnTop);
+            kept->drawnBottom = std::max(bottom, kept->drawnBottom);
+            if (drawn && kept->drawnAt != at) kept->drawnAt.reset();
+        }
+        // A band drawn with stand-ins for sprites not yet rasterised is drawn again in the next frame.
+        if (drawn && atlas_->IsCatchingUp()) kept->stamp = 0;
         composedPages_[static_cast<std::size_t>(kept->page - FirstComposedPage)].lastUsed = frames_;
+        const float firstRow = top - wanted.pixels.y;
+        const Rect shownRows{pixels.x, pixels.y + firstRow, pixels.width, bottom - top};
         AddQuad(kept->page,
-                QuadOf(Edges{pixels.x, pixels.y, pixels.Right(), pixels.Bottom()}, {0, 0, 1, 1}, {},
+                QuadOf(Edges{shownRows.x, shownRows.y, shownRows.Right(), shownRows.Bottom()},
+                       {0, firstRow / pixels.height, 1, (firstRow + shownRows.height) / pixels.height}, {},
                        Pixel{255, 255, 255, 255}),
-                false, pixels);
+                false, shownRows);
     }
 }
 
@@ -593,10 +623,12 @@ int Painter::FreeComposedPage() {
     return FirstComposedPage + static_cast<int>(free - composedPages_.begin());
 }
 
-void Painter::Compose(int page, const Rect& pixels, const std::function<void()>& paint) {
+void Painter::Compose(int page, const Rect& pixels, float firstRow, float rows, const std::function<void()>& paint) {
     // The frame so far is put aside, and the composition drawn as a frame of its own, with no thinning.
     const auto whole = [](float pixels) { return static_cast<int>(pixels); };
-    Composition composition{page, whole(pixels.x), whole(pixels.y), whole(pixels.width), whole(pixels.height), {}};
+    Composition composition{
+        page, whole(pixels.x), whole(pixels.y), whole(pixels.width), whole(pixels.height), whole(firstRow), whole(rows),
+        {}};
     std::swap(list_, composition.list);
     std::vector<Hiding> hidings;
     std::swap(hidings_, hidings);
@@ -604,7 +636,8 @@ void Painter::Compose(int page, const Rect& pixels, const std::function<void()>&
     const Rect coverClip = coverClip_;
     const Rect clip = clip_;
     composing_ = true;
-    SetClip({pixels.x / density_, pixels.y / density_, pixels.width / density_, pixels.height / density_});
+    const Rect drawn{pixels.x, pixels.y + firstRow, pixels.width, rows};
+    SetClip({drawn.x / density_, drawn.y / density_, drawn.width / density_, drawn.height / density_});
     paint();
     composing_ = false;
     SetClip(clip);

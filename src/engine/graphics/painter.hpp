@@ -43,9 +43,13 @@ struct StillCache {
         Vec2 scale;
         Color color;
         std::uint64_t revision = 0;
-        /// Where exactly the layer's corner lay when the band was drawn. Moved since, its pictures may fall on the
-        /// other side of a pixel's centre by the rounding of a float; at rest it is drawn again.
-        Vec2 drawnAt;
+        /// The rows of its texture that hold the layer, in whole pixels, as `pixels` is: those that came into sight.
+        float drawnTop = 0;
+        float drawnBottom = 0;
+        /// Where exactly the layer's corner lay when those rows were drawn, unless they were drawn at more than one
+        /// place. Moved since, its pictures may fall on the other side of a pixel's centre by the rounding of a float,
+        /// so at rest the band is drawn again.
+        std::optional<Vec2> drawnAt;
         /// Of the painter that drew it, which tells by the stamp whether the page still holds it.
         const void* painter = nullptr;
         int page = -1;
@@ -58,12 +62,14 @@ struct StillCache {
     };
     std::vector<Band> bands;
 
-    /// Where the layer lay on the screen, how large and in what tint, when a painter last drew it, and in which frame.
+    /// Where the layer lay on the screen, how large and in what tint, when a painter last drew it, and in which frame;
+    /// and the last frame in which it moved.
     struct Seen {
         const void* painter = nullptr;
         std::int64_t frame = 0;
         Rect area;
         Color color;
+        std::int64_t moved = 0;
     };
     std::vector<Seen> seen;
 
@@ -83,22 +89,29 @@ struct StillCache {
     enum class Motion {
         /// As it lay, or it was not drawn then.
         Resting,
+        /// As it lay for `SettlingFrames` frames and more. A scroll that comes to an end creeps by single pixels
+        /// for a while, with still frames between.
+        Settled,
         /// By whole pixels apart, as a scroll of the camera moves it, at the same size and in the same tint. Its bands
         /// look as they did, within the rounding of a float.
         Shifted,
         /// Within a pixel, or at another size or in another tint, so that a band drawn now may serve one frame only.
         Changing,
     };
+    static constexpr std::int64_t SettlingFrames = 12;
     /// Notes where it lies now.
     Motion MotionOf(const void* painter, std::int64_t frame, const Rect& area, Color color) {
         auto last = std::ranges::find(seen, painter, &Seen::painter);
         if (last == seen.end()) last = seen.insert(last, Seen{.painter = painter, .frame = frame - 2});
-        const Motion motion = last->frame != frame - 1 || (last->area == area && last->color == color) ? Motion::Resting
-                              : last->area.Size() == area.Size() && last->color == color &&
-                                      SamePhase(PhaseOf(last->area.At({0, 0})), PhaseOf(area.At({0, 0})), true)
-                                  ? Motion::Shifted
-                                  : Motion::Changing;
-        *last = {painter, frame, area, color};
+        const bool drawnLast = last->frame == frame - 1;
+        Motion motion = !drawnLast || (last->area == area && last->color == color) ? Motion::Resting
+                        : last->area.Size() == area.Size() && last->color == color &&
+                                SamePhase(PhaseOf(last->area.At({0, 0})), PhaseOf(area.At({0, 0})), true)
+                            ? Motion::Shifted
+                            : Motion::Changing;
+        const std::int64_t moved = motion != Motion::Resting || !drawnLast ? frame : last->moved;
+        if (motion == Motion::Resting && frame - moved >= SettlingFrames) motion = Motion::Settled;
+        *last = {painter, frame, area, color, moved};
         return motion;
     }
 };
@@ -195,7 +208,8 @@ public:
 private:
     Transform ToScreen(const Brush& brush) const;
     /// Draws into a new composition of the page what `paint` draws within the pixels, given from the canvas's corner.
-    void Compose(int page, const Rect& pixels, const std::function<void()>& paint);
+    /// Into those rows of a texture that lies on the screen at `pixels`.
+    void Compose(int page, const Rect& pixels, float firstRow, float rows, const std::function<void()>& paint);
     /// A page that no band has used in this frame, and with it a new stamp.
     int FreeComposedPage();
     /// Draws the part of the region, in fractions of it, that shows, over the same share of the target.

@@ -138,7 +138,18 @@ void Renderer::Draw(Stage& stage, Painter& painter) {
     for (const Composition& composition : painter.Compositions()) {
         if (SDL_SetRenderTarget(renderer_.get(), Target(composition)) != 0) ThrowSdlError("cannot draw into a texture");
         SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-        SDL_RenderClear(renderer_.get());
+        if (composition.rows >= composition.height) {
+            SDL_RenderClear(renderer_.get());
+        } else {
+            // The other rows keep what they hold.
+            SDL_Rect rows{0, composition.firstRow, composition.width, composition.rows};
+            if (flipsComposed_) rows.y = composition.height - rows.y - rows.h;
+            SDL_BlendMode blending = SDL_BLENDMODE_NONE;
+            SDL_GetRenderDrawBlendMode(renderer_.get(), &blending);
+            SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(renderer_.get(), &rows);
+            SDL_SetRenderDrawBlendMode(renderer_.get(), blending);
+        }
         DrawBatches(composition.list,
                     {.corner = {composition.x, composition.y}, .flippedIn = flipsComposed_ ? composition.height : 0});
     }
