@@ -159,6 +159,23 @@ TEST_F(Drawing, AStillLayerIsDrawnIntoTexturesOnceAndAgainOnlyWhenItsLookChanges
         }
         return composed;
     };
+    // Draws until the layers have settled and draw no more, and answers how many rows they drew. After the first,
+    // which may draw a band afresh, each frame draws at most a few rows of one band again.
+    const auto settle = [&](float density = 0.5F) {
+        int rows = 0;
+        for (std::int64_t frame = 0; frame < StillCache::SettlingFrames + 64; ++frame) {
+            Draw(density);
+            const auto compositions = painter.Compositions();
+            if (compositions.empty() && frame >= StillCache::SettlingFrames) break;
+            for (const Composition& composition : compositions) rows += composition.rows;
+            if (frame == 0) continue;
+            EXPECT_LE(compositions.size(), 1U) << frame;
+            for (const Composition& composition : compositions) {
+                EXPECT_LE(composition.rows, StillCache::SettlingRows) << frame;
+            }
+        }
+        return rows;
+    };
 
     // Scrolled by whole pixels, it draws the rows that come into sight into the band, and no others; scrolled back,
     // none.
@@ -172,9 +189,8 @@ TEST_F(Drawing, AStillLayerIsDrawnIntoTexturesOnceAndAgainOnlyWhenItsLookChanges
             EXPECT_EQ(std::pair(painter.Compositions().front().firstRow, painter.Compositions().front().rows), rows);
         }
     }
-    // Once it has settled, it is drawn anew.
-    EXPECT_EQ(composedOver(StillCache::SettlingFrames - 1), 0U);
-    EXPECT_EQ(composedOver(1), 1U);
+    // Once it has settled, the rows in sight are drawn anew.
+    EXPECT_EQ(settle(), 1109);
 
     // How the first frame after a change draws the layer: from the bands it keeps, as any node is, or into new bands.
     enum class First { Kept, Directly, IntoBands };
@@ -223,8 +239,8 @@ TEST_F(Drawing, AStillLayerIsDrawnIntoTexturesOnceAndAgainOnlyWhenItsLookChanges
         EXPECT_EQ(still.draws - draws, c.first == First::Kept ? 0 : 1) << c.change;
         EXPECT_EQ(painter.Compositions().empty(), c.first != First::IntoBands) << c.change;
         draws = still.draws;
-        EXPECT_EQ(composedOver(StillCache::SettlingFrames, c.density), c.drawnAtRest ? 1U : 0U) << c.change;
-        EXPECT_EQ(still.draws - draws, c.drawnAtRest ? 1 : 0) << c.change << ", at rest";
+        EXPECT_EQ(settle(c.density) > 0, c.drawnAtRest) << c.change;
+        EXPECT_EQ(still.draws > draws, c.drawnAtRest) << c.change << ", at rest";
         EXPECT_EQ(Draw(c.density).batches.size(), 1U) << c.change;
         EXPECT_TRUE(painter.Compositions().empty()) << c.change << ", then";
     }
@@ -253,8 +269,12 @@ TEST_F(Drawing, AStillLayerIsDrawnIntoTexturesOnceAndAgainOnlyWhenItsLookChanges
         stage.SetCamera({1000, 1012 + 2.0F * static_cast<float>(creep)});
         EXPECT_EQ(composedOver(1), 2U) << creep << ": the row that came into sight";
     }
-    EXPECT_EQ(composedOver(StillCache::SettlingFrames - 1), 0U);
-    for (const std::size_t drawn : {1U, 1U, 0U}) EXPECT_EQ(composedOver(1), drawn);
+    const DrawList& crept = Draw();
+    ASSERT_EQ(crept.quads.size(), 2U);
+    const auto heightOf = [](const Quad& quad) { return std::lround(quad[3].position.y - quad[0].position.y); };
+    const auto inSight = static_cast<int>(heightOf(crept.quads[0]) + heightOf(crept.quads[1]));
+    // All the rows in sight but the one that each drew as it came into sight, where it lies now.
+    EXPECT_EQ(settle(), inSight - 2);
 
     // Turned, translucent or drawn plainly, it is drawn as any node is.
     const auto cases2 = std::to_array<std::pair<const char*, std::function<void(bool)>>>({

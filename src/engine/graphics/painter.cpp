@@ -571,33 +571,51 @@ void Painter::DrawStill(StillCache& cache, const Rect& bounds, const Brush& brus
             });
             cache.bands.push_back(wanted);
             kept = cache.bands.end() - 1;
-        } else if (motion == StillCache::Motion::Settled && kept->drawnAt != at && redrewMovedBand_ != frames_) {
-            // Settled, a band is drawn again where the layer has moved since it was drawn, so that what rests is drawn
-            // exactly. It looks the same within the rounding of a float, so one such band a frame is drawn, and the
-            // others wait.
-            redrewMovedBand_ = frames_;
-            kept->drawnTop = kept->drawnBottom = 0;
         }
-        // The rows in sight that it does not hold are drawn into it: as the layer scrolls, those that come into sight.
+        if (kept->drawnAt != at) {
+            kept->drawnAt = at;
+            kept->exactTop = kept->exactBottom = 0;
+        }
         const float top = neededTop(wanted);
         const float bottom = neededBottom(wanted);
         if (top >= bottom) continue;
         bool drawn = false;
+        // Draws those rows into the band, where the layer lies now.
         const auto draw = [&](float from, float to) {
             Compose(kept->page, pixels, from - wanted.pixels.y, to - from, paint);
             drawn = true;
+            if (kept->exactTop >= kept->exactBottom) {
+                kept->exactTop = from;
+                kept->exactBottom = to;
+            } else if (to == kept->exactTop || from == kept->exactBottom) {
+                kept->exactTop = std::min(from, kept->exactTop);
+                kept->exactBottom = std::max(to, kept->exactBottom);
+            }
         };
+        // The rows in sight that it does not hold are drawn into it: as the layer scrolls, those that come into sight.
         if (kept->drawnTop >= kept->drawnBottom) {
             draw(top, bottom);
             kept->drawnTop = top;
             kept->drawnBottom = bottom;
-            kept->drawnAt = at;
         } else {
             if (top < kept->drawnTop) draw(top, kept->drawnTop);
             if (bottom > kept->drawnBottom) draw(kept->drawnBottom, bottom);
             kept->drawnTop = std::min(top, kept->drawnTop);
             kept->drawnBottom = std::max(bottom, kept->drawnBottom);
-            if (drawn && kept->drawnAt != at) kept->drawnAt.reset();
+        }
+        // Settled, the rows in sight that were drawn before a move are drawn again, so that what rests is drawn
+        // exactly. They look the same within the rounding of a float, so a few are drawn in each frame, for one band.
+        const bool exact = kept->exactTop <= top && kept->exactBottom >= bottom;
+        if (motion == StillCache::Motion::Settled && !exact && redrewMovedBand_ != frames_) {
+            redrewMovedBand_ = frames_;
+            constexpr float Most = StillCache::SettlingRows;
+            if (kept->exactTop >= kept->exactBottom) {
+                draw(top, std::min(bottom, top + Most));
+            } else if (kept->exactTop > top) {
+                draw(std::max(top, kept->exactTop - Most), kept->exactTop);
+            } else {
+                draw(kept->exactBottom, std::min(bottom, kept->exactBottom + Most));
+            }
         }
         // A band drawn with stand-ins for sprites not yet rasterised is drawn again in the next frame.
         if (drawn && atlas_->IsCatchingUp()) kept->stamp = 0;

@@ -46,10 +46,12 @@ struct StillCache {
         /// The rows of its texture that hold the layer, in whole pixels, as `pixels` is: those that came into sight.
         float drawnTop = 0;
         float drawnBottom = 0;
-        /// Where exactly the layer's corner lay when those rows were drawn, unless they were drawn at more than one
-        /// place. Moved since, its pictures may fall on the other side of a pixel's centre by the rounding of a float,
-        /// so at rest the band is drawn again.
-        std::optional<Vec2> drawnAt;
+        /// Those of them drawn where the layer's corner lies now, exactly, at `drawnAt`. Drawn before a move by whole
+        /// pixels, a picture may fall on the other side of a pixel's centre by the rounding of a float, so once the
+        /// layer has settled, the rows in sight are drawn again.
+        float exactTop = 0;
+        float exactBottom = 0;
+        Vec2 drawnAt;
         /// Of the painter that drew it, which tells by the stamp whether the page still holds it.
         const void* painter = nullptr;
         int page = -1;
@@ -99,6 +101,8 @@ struct StillCache {
         Changing,
     };
     static constexpr std::int64_t SettlingFrames = 12;
+    /// The most rows of a band drawn again in one frame once it has settled.
+    static constexpr float SettlingRows = 256;
     /// Notes where it lies now.
     Motion MotionOf(const void* painter, std::int64_t frame, const Rect& area, Color color) {
         auto last = std::ranges::find(seen, painter, &Seen::painter);

@@ -13,13 +13,13 @@ public:
         : window_(OwnOrThrow(SDL_CreateWindow("", 0, 0, size.width, size.height, 0), "cannot draw off screen")) {}
 
     /// As the window shows the stage as it stands, once it has drawn it for a while: the still layers that moved since
-    /// this window last drew them settle, and are drawn again, a band a frame, until none is.
+    /// this window last drew them settle, and are drawn again, a few rows a frame, until none is.
     Bitmap Capture(Stage& stage, Drawing drawing = Drawing::AsTheWindow) {
         painter_.DrawPlainly(drawing == Drawing::Plainly);
         renderer_.CutCovered(drawing != Drawing::AsOnAGraphicsCard && renderer_.FillsInSoftware());
         const int frames = drawing == Drawing::Plainly ? 1 : static_cast<int>(StillCache::SettlingFrames) + 1;
         for (int frame = 0; frame < frames; ++frame) renderer_.Draw(stage, painter_);
-        constexpr int MostFrames = 64;
+        constexpr int MostFrames = 256;
         for (int frame = 0; frame < MostFrames && !painter_.Compositions().empty(); ++frame) {
             renderer_.Draw(stage, painter_);
         }
