@@ -1,5 +1,6 @@
 #include "screens/tabs/tab_page_layout.hpp"
 
+#include "engine/scene/still_layer.hpp"
 #include "shell/assets/assets_provider.hpp"
 
 namespace lw {
@@ -10,8 +11,10 @@ constexpr float ContentTop = Theme::TopBarHeight + 140;
 }  // namespace
 
 void AddTabBackground(Node& page, const AssetsProvider& art, const std::string& sprite) {
-    page.Add<Image>({.anchor = Anchors::Fill}, art.Sprite(sprite)).fit = Image::Fit::Stretch;
-    page.Add<Image>({.anchor = Anchors::Fill}, art.Sprite(sprite + "-pattern")).fit = Image::Fit::Tile;
+    // Neither moves, so both are drawn once, and the pattern costs nothing after.
+    Node& background = page.Add<StillLayer>({.anchor = Anchors::Fill});
+    background.Add<Image>({.anchor = Anchors::Fill}, art.Sprite(sprite)).fit = Image::Fit::Stretch;
+    background.Add<Image>({.anchor = Anchors::Fill}, art.Sprite(sprite + "-pattern")).fit = Image::Fit::Tile;
 }
 
 TabPageLayout BuildTabPage(Node& page, const AssetsProvider& art, const std::string& backgroundSprite,
