@@ -511,8 +511,9 @@ void Painter::DrawStill(StillCache& cache, const Rect& bounds, const Brush& brus
     const StillCache::Motion motion = cache.MotionOf(this, frames_, area, brush.color);
     // Bands are measured in whole pixels from the one nearest the layer's corner, so that a band drawn again at the
     // same place within that pixel comes out the same.
-    const Vec2 corner{std::round(area.x), std::round(area.y)};
-    const Vec2 phase = StillCache::PhaseOf({area.x, area.y});
+    const Vec2 at{area.x, area.y};
+    const Vec2 corner{std::round(at.x), std::round(at.y)};
+    const Vec2 phase = at - corner;
     constexpr float BandStep = 64;
     const float bandHeight = std::max(BandStep, std::ceil(screen.height / BandStep) * BandStep);
     const float left = shown.x - corner.x;
@@ -527,7 +528,6 @@ void Painter::DrawStill(StillCache& cache, const Rect& bounds, const Brush& brus
     };
     // Bands whose textures went to others are forgotten.
     std::erase_if(cache.bands, lost);
-    const Vec2 at{area.x, area.y};
     const auto wantedBand = [&](int index) {
         const float top = static_cast<float>(index) * bandHeight;
         return StillCache::Band{.pixels = Rect::Between({left, top}, {right, std::min(top + bandHeight, bottom)}),
