@@ -83,19 +83,37 @@ void AddCloud(Node& sky, const AssetsProvider& art, const Cloud& cloud) {
     AddProp(wind, art, {"backdrop/cloud", {}, cloud.scale}).alpha = 0.92F;
 }
 
-void AddSky(Node& sky, const AssetsProvider& art) {
-    Node& still = AddStill(sky, Between(TopY, GroundY));
+/// The sky's own pictures, behind all that moves in it.
+void AddSkyBands(Node& still, const AssetsProvider& art) {
     AddBand(still, art.Sprite("backdrop/sky-high"), Between(TopY, 0), Image::Fit::Stretch);
     AddBand(still, art.Sprite("backdrop/sky"), Between(0, GroundY), Image::Fit::Stretch);
     for (std::size_t i = 0; i < SkyPatches.size(); ++i) {
         AddProp(still, art, {"backdrop/sky-patch", SkyPatches[i], 1, i % 2 == 1});
     }
+}
+
+void AddHills(Node& parent, const AssetsProvider& art) {
+    AddProp(parent, art, {"backdrop/mountains", {0, GroundY - 160}});
+    AddProp(parent, art, {"backdrop/hills", {0, GroundY}});
+}
+
+/// No cloud and no sun comes below this: from here down to the ground, the mountains and the hills stand in front
+/// of nothing that moves, and are drawn once with the sky behind them.
+constexpr float BelowTheClouds = 760;
+
+void AddSky(Node& sky, const AssetsProvider& art) {
+    AddSkyBands(AddStill(sky, Between(TopY, BelowTheClouds)), art);
     AddProp(sky, art, {"backdrop/sun", {262, 528}, 0.85F})
         .GetAnimator()
         .Play(art.Location() == LocationType::Earth ? "turn" : "float");
     for (const Cloud& cloud : Clouds) AddCloud(sky, art, cloud);
-    AddProp(sky, art, {"backdrop/mountains", {0, GroundY - 160}});
-    AddProp(sky, art, {"backdrop/hills", {0, GroundY}});
+    // Above the line the peaks stand in front of the clouds; below it, the still layer drawn next covers them.
+    Node& peaks = AddRegion(sky, Between(TopY, BelowTheClouds));
+    peaks.clipsChildren = true;
+    AddHills(peaks, art);
+    Node& below = AddStill(sky, Between(BelowTheClouds, GroundY));
+    AddSkyBands(below, art);
+    AddHills(below, art);
 }
 
 void AddShaft(Node& layer, const AssetsProvider& art) {
