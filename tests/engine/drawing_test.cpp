@@ -483,6 +483,28 @@ TEST_F(Covering, WhatAnOpaquePictureCoversIsLeftOutAndTheRestCutAround) {
     EXPECT_EQ(list.quads.size(), 5U);
 }
 
+TEST_F(Covering, WhatIsDrawnIntoAStillLayersBandLosesWhatItCoversAsTheScreenDoes) {
+    const auto drawStill = [&](StillCache& cache) {
+        painter.DrawStill(cache, {0, 0, 600, 600}, {}, [&] {
+            Draw("glass", {0, 0, 400, 400});
+            Draw("framed", {100, 100, 400, 400});
+        });
+        // A cover on the screen hides nothing of what is drawn into a band.
+        Draw("solid", {0, 0, 300, 300});
+        Finish();
+        EXPECT_EQ(painter.Compositions().size(), 1U);
+        return AreaOf(painter.Compositions().front().list);
+    };
+    StillCache cut;
+    EXPECT_NEAR(drawStill(cut), 400 * 400 - 198 * 198 + 202 * 202, 0.5);
+
+    // As a window does whose pixels a graphics card fills.
+    painter.BeginFrame(1);
+    painter.LeaveOutCoveredAtTheEnd(false);
+    StillCache whole;
+    EXPECT_NEAR(drawStill(whole), 400 * 400 + 202 * 202, 0.5);
+}
+
 TEST_F(Covering, NothingBeneathACoverOfTheWholeScreenIsLeft) {
     // At the last density the screen ends early in a pixel, which its clip, rounded, leaves out.
     for (const float density : {1.F, 0.5F, 0.5004F}) {

@@ -367,6 +367,7 @@ Painter::~Painter() = default;
 void Painter::BeginFrame(float density) {
     ++frames_;
     compositions_.clear();
+    composedHidings_.clear();
     density_ = density;
     atlas_->BeginFrame(density);
     StartOver();
@@ -392,8 +393,23 @@ void Painter::EndFrame() {
 }
 
 void Painter::LeaveOutCovered() {
+    if (plainly_) return;
+    // The rows drawn into a still layer's bands are filled as the screen's are, and lose what is covered alike.
+    for (std::size_t index = 0; index < compositions_.size(); ++index) {
+        Composition& composition = compositions_[index];
+        const auto canvas = [this](int pixels) { return static_cast<float>(pixels) / density_; };
+        const Rect rows{canvas(composition.x), canvas(composition.y + composition.firstRow), canvas(composition.width),
+                        canvas(composition.rows)};
+        const Rect clip = std::exchange(clip_, rows);
+        std::swap(list_, composition.list);
+        std::swap(hidings_, composedHidings_[index]);
+        if (!hidings_.empty() && CutCoveredParts()) KeepPieces();
+        std::swap(hidings_, composedHidings_[index]);
+        std::swap(list_, composition.list);
+        clip_ = clip;
+    }
     // Only what lies behind an opaque picture can lose a part.
-    if (!plainly_ && !hidings_.empty() && CutCoveredParts()) KeepPieces();
+    if (!hidings_.empty() && CutCoveredParts()) KeepPieces();
 }
 
 bool Painter::CutCoveredParts() {
@@ -664,6 +680,7 @@ void Painter::Compose(int page, const Rect& pixels, float firstRow, float rows, 
     std::swap(hidings_, hidings);
     std::swap(list_, composition.list);
     compositions_.push_back(std::move(composition));
+    composedHidings_.push_back(std::move(hidings));
 }
 
 void Painter::SetClip(const Rect& clip) {

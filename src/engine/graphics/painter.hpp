@@ -102,7 +102,7 @@ struct StillCache {
     };
     static constexpr std::int64_t SettlingFrames = 12;
     /// The most rows of a band drawn again in one frame once it has settled.
-    static constexpr float SettlingRows = 256;
+    static constexpr float SettlingRows = 128;
     /// Notes where it lies now.
     Motion MotionOf(const void* painter, std::int64_t frame, const Rect& area, Color color) {
         auto last = std::ranges::find(seen, painter, &Seen::painter);
@@ -270,6 +270,8 @@ private:
     bool composes_ = true;
     bool composing_ = false;
     std::vector<Composition> compositions_;
+    /// What hides what beneath it in each composition, as `hidings_` does in the frame.
+    std::vector<std::vector<Hiding>> composedHidings_;
     /// The frame in which each composed page was last drawn, and the stamp of what it holds.
     struct ComposedPage {
         std::int64_t lastUsed = -1;
