@@ -58,7 +58,7 @@ void RunAndJudge() {
         if (isFiltered && !results.HasRun(budget)) continue;
         const double figure = results.FigureFor(budget);
         const bool met = figure <= budget.limit;
-        fmt::print("{:<46}{:>10.4g}{:>10.4g} {:<4}{}\n", budget.what, figure, budget.limit, budget.unit,
+        fmt::print("{:<46}{:>10.4g}{:>10.4g} {:<6} {}\n", budget.what, figure, budget.limit, budget.unit,
                    met ? "met" : "MISSED");
         if (!met) ++missed;
     }
