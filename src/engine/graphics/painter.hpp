@@ -102,7 +102,7 @@ struct StillCache {
     };
     static constexpr std::int64_t SettlingFrames = 12;
     /// The most rows of a band drawn again in one frame once it has settled.
-    static constexpr float SettlingRows = 128;
+    static constexpr float SettlingRows = 64;
     /// Notes where it lies now.
     Motion MotionOf(const void* painter, std::int64_t frame, const Rect& area, Color color) {
         auto last = std::ranges::find(seen, painter, &Seen::painter);
