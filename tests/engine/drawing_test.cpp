@@ -505,6 +505,18 @@ TEST_F(Covering, WhatIsDrawnIntoAStillLayersBandLosesWhatItCoversAsTheScreenDoes
     EXPECT_NEAR(drawStill(whole), 400 * 400 + 202 * 202, 0.5);
 }
 
+TEST_F(Covering, APieceLeftBesideACoverIsKeptOnlyIfItHoldsThePixelCentreOfARow) {
+    // What the cover leaves of the glass is a row from its bottom edge up: a sliver of it holds no pixel's centre,
+    // and draws nothing.
+    for (const auto& [coverBottom, quadsLeft] :
+         std::to_array<std::pair<float, std::size_t>>({{399.9995F, 1}, {399.4F, 2}, {400, 1}})) {
+        painter.BeginFrame(1);
+        Draw("glass", {0, 0, 400, 400});
+        Draw("solid", {0, 0, 400, coverBottom});
+        EXPECT_EQ(Finish().quads.size(), quadsLeft) << coverBottom;
+    }
+}
+
 TEST_F(Covering, NothingBeneathACoverOfTheWholeScreenIsLeft) {
     // At the last density the screen ends early in a pixel, which its clip, rounded, leaves out.
     for (const float density : {1.F, 0.5F, 0.5004F}) {

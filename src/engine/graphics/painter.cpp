@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <ranges>
@@ -291,6 +292,13 @@ struct Pieces {
     }
 };
 
+/// Whether an upright rectangle in screen pixels holds the centre of a pixel, and so is drawn at all: a centre on its
+/// left or top edge is within it, one on its right or bottom edge is not.
+bool HoldsAPixelCentre(const Rect& rect) {
+    const auto holds = [](float from, float to) { return std::ceil(from - 0.5F) + 0.5F < to; };
+    return holds(rect.x, rect.Right()) && holds(rect.y, rect.Bottom());
+}
+
 /// Takes what the cover hides away from a piece of a quad: all of it, an end of it, or, where that pays, a hole in it,
 /// which leaves up to four pieces in its place. The pieces of the quad are the last ones, in no order. Answers whether
 /// they changed, in which case another piece is now at `piece`. Where the clip `drawn` cuts a piece, its edge is free.
@@ -321,8 +329,11 @@ bool Hide(Pieces& pieces, std::size_t piece, const Rect& drawn, const Rect& cove
     };
     for (const Rect& part : parts) {
         if (IsEmpty(part)) continue;
-        Quad cut = whole;
         const Rect kept = reach(part);
+        // A sliver that the rounding of an edge leaves beside a cover draws nothing, and a software rasteriser may
+        // draw the pictures after it wrongly.
+        if (!HoldsAPixelCentre(kept)) continue;
+        Quad cut = whole;
         CutTo(cut, kept);
         pieces.Add(cut, kept);
     }
