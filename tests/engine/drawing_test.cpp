@@ -583,13 +583,13 @@ TEST_F(Covering, NothingHidesBeneathATranslucentATurnedOrAClippedPicture) {
     }
 }
 
-TEST_F(Covering, OnlyAnOpaquePictureOfAtLeastAHundredByAHundredCanvasPixelsHidesWhatLiesBeneath) {
+TEST_F(Covering, OnlyAnOpaquePictureOfAtLeastFiftyByFiftyCanvasPixelsHidesWhatLiesBeneath) {
     struct Case {
         float side;
         float scale;
         std::size_t quadsLeft;
     };
-    for (const Case& c : {Case{101, 1, 1}, Case{99, 1, 2}, Case{51, 2, 1}, Case{51, 1.9F, 2}}) {
+    for (const Case& c : {Case{51, 1, 1}, Case{49, 1, 2}, Case{26, 2, 1}, Case{26, 1.9F, 2}}) {
         painter.BeginFrame(1);
         Draw("glass", {10, 10, 20, 20});
         painter.DrawSprite(Add("solid", {0, 0, c.side, c.side}), {Transform::Of({}, 0, {c.scale, c.scale}), {}});
@@ -615,7 +615,7 @@ TEST_F(Covering, OpaquePicturesDrawnOneAfterAnotherThatMeetAlongAWholeEdgeHideAs
         {{0, 0, 120, 60}, {0, 60, 119, 60}, 3},
         {{0, 0, 120, 60}, {0, 61, 120, 60}, 3},
         // Each is too small to be a cover, or to be a part of one.
-        {{0, 0, 120, 25}, {0, 25, 120, 75}, 3},
+        {{5, 18, 50, 17}, {5, 35, 50, 49}, 3},
         // Nor do they join under different clips, or with something drawn between them.
         {{0, 0, 120, 60}, {0, 60, 120, 60}, 3, 999},
         {{0, 0, 120, 60}, {0, 60, 120, 60}, 4, 1000, true},

@@ -45,11 +45,11 @@ constexpr Rect Whole{0, 0, 1, 1};
 /// canvas pixels.
 constexpr float LeastUnblendedArea = 400 * 400;
 /// A smaller opaque area, of one quad or of several joined, hides nothing. In canvas pixels.
-constexpr float LeastCoverArea = 100 * 100;
+constexpr float LeastCoverArea = 50 * 50;
 /// Smaller opaque quads are not looked for what they cover, even where they join others. In canvas pixels.
-constexpr float LeastCoverPartArea = 60 * 60;
+constexpr float LeastCoverPartArea = 30 * 30;
 /// A quad is cut only where a cover hides at least so much of it, and a smaller one only left out whole.
-constexpr float LeastCutArea = 45 * 45;
+constexpr float LeastCutArea = 30 * 30;
 /// Marks a quad that no cover came near.
 constexpr std::size_t Untouched = SIZE_MAX;
 
