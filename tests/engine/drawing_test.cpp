@@ -547,6 +547,88 @@ TEST_F(Covering, WithoutTheLeavingOutAtTheEndOnlyWhatACoverOfTheWholeScreenHides
     EXPECT_EQ(painter.QuadCount(), 102U);
 }
 
+TEST_F(Covering, ASteadyGroupKeepsWhatStaysInATextureAndDrawsWhatChangesOverIt) {
+    const Sprite& world = Add("glass", {0, 0, 1000, 1000});
+    const Sprite& panel = Add("solid", {100, 100, 600, 600});
+    const Sprite& icon = Add("glass", {0, 0, 100, 100});
+    const Sprite& spark = Add("glass", {0, 0, 50, 50});
+    SteadyCache cache;
+    Vec2 group;
+    Vec2 still{150, 150};
+    bool gainsOne = false;
+    float moved = 0;
+    // The icon at 400 moves in every frame, the spark drawn over it must stay over it, and the one at 500 lies apart.
+    const auto frame = [&] {
+        painter.BeginFrame(1);
+        painter.DrawSprite(world, {});
+        painter.DrawSteady(cache, [&] {
+            painter.DrawSprite(panel, {Transform::Of(group)});
+            painter.DrawSprite(icon, {Transform::Of(group + still)});
+            if (gainsOne) painter.DrawSprite(icon, {Transform::Of(group + Vec2{300, 150})});
+            painter.DrawSprite(icon, {Transform::Of(group + Vec2{400 + moved++, 400})});
+            painter.DrawSprite(spark, {Transform::Of(group + Vec2{420, 420})});
+            painter.DrawSprite(spark, {Transform::Of(group + Vec2{150, 500})});
+        });
+        return Finish();
+    };
+    // The part of the texture drawn in the frame, if any, in whole pixels from its corner.
+    const auto composed = [&]() -> std::optional<Rect> {
+        if (painter.Compositions().empty()) return std::nullopt;
+        EXPECT_EQ(painter.Compositions().size(), 1U);
+        const Composition& texture = painter.Compositions().front();
+        EXPECT_EQ(Rect(texture.x, texture.y, texture.width, texture.height), (Rect{100, 100, 600, 600}));
+        return Rect(texture.firstColumn, texture.firstRow, texture.columns, texture.rows);
+    };
+    // What the frame draws over the texture, by the left edges of the quads, if it shows.
+    const auto over = [&](const DrawList& list) {
+        std::vector<float> lefts;
+        const auto shown =
+            std::ranges::find_if(list.batches, [](const Batch& batch) { return batch.page >= FirstComposedPage; });
+        if (shown == list.batches.end()) return lefts;
+        EXPECT_FALSE(shown->blended);
+        for (std::size_t quad = shown->firstQuad + 1; quad < list.quads.size(); ++quad) {
+            lefts.push_back(list.quads[quad][0].position.x);
+        }
+        return lefts;
+    };
+
+    for (std::int32_t wait = 0; wait < SteadyCache::SteadyFrames; ++wait) {
+        EXPECT_TRUE(over(frame()).empty()) << "not yet steady";
+        EXPECT_EQ(composed(), std::nullopt);
+    }
+    EXPECT_THAT(over(frame()), testing::ElementsAre(412, 420));
+    EXPECT_EQ(composed(), (Rect{0, 0, 600, 600}));
+    ASSERT_EQ(painter.Compositions().front().list.quads.size(), 3U) << "the panel, the icon and the spark apart";
+    EXPECT_THAT(over(frame()), testing::ElementsAre(413, 420)) << "kept";
+    EXPECT_EQ(composed(), std::nullopt);
+
+    // What changes is drawn over the texture from then on, and the texture drawn anew where it lay.
+    still.x = 160;
+    EXPECT_THAT(over(frame()), testing::ElementsAre(160, 414, 420));
+    EXPECT_EQ(composed(), (Rect{50, 50, 100, 100}));
+    EXPECT_THAT(over(frame()), testing::ElementsAre(160, 415, 420));
+    EXPECT_EQ(composed(), std::nullopt);
+    // One more quad within the group leaves the rest in step.
+    gainsOne = true;
+    EXPECT_THAT(over(frame()), testing::ElementsAre(160, 300, 416, 420));
+    EXPECT_EQ(composed(), std::nullopt) << "the texture holds nothing new";
+
+    // Moved whole, the group is drawn as it is until it stands still again.
+    group = {10, 0};
+    EXPECT_TRUE(over(frame()).empty());
+    for (std::int32_t wait = 1; wait < SteadyCache::SteadyFrames; ++wait) frame();
+    EXPECT_EQ(over(frame()).size(), 2U) << "only the moving icon and the spark over it";
+    ASSERT_EQ(painter.Compositions().size(), 1U);
+    EXPECT_EQ(painter.Compositions().front().x, 110);
+
+    // Drawn plainly, or where a graphics card fills the pixels, it is drawn as it is.
+    painter.DrawPlainly(true);
+    EXPECT_TRUE(over(frame()).empty());
+    painter.DrawPlainly(false);
+    painter.LeaveOutCoveredAtTheEnd(false);
+    EXPECT_TRUE(over(frame()).empty());
+}
+
 TEST_F(Covering, ACoverHidesOnlyThePixelsThatItsClipKeeps) {
     // A clip that begins midway through a pixel is rounded up, and so leaves that pixel to what lies beneath.
     Draw("glass", {0, 0, 400, 400});

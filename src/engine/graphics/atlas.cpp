@@ -441,6 +441,7 @@ const Atlas::Region& Atlas::White() {
 const Atlas::Region& Atlas::Store(Key key, const Raster& raster, const Rect& bounds) {
     Region& region = regions_[key] = Upload(raster);
     region.bounds = bounds;
+    region.identity = {key.source, key.shape, key.level, density_};
     Region& sharpest = regions_[key.Sharpest()];
     if (region.uv.width > sharpest.uv.width) sharpest = region;
     return region;

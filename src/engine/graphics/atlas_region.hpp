@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 
 #include "engine/math/geometry.hpp"
@@ -37,6 +38,17 @@ private:
     Rect Around() const;
 };
 
+/// Which picture a region holds, the same in every generation of the atlas: of what, which shape of it, at which level
+/// of detail and for which density. Two regions alike in it hold the same texels, wherever they lie.
+struct PictureIdentity {
+    const void* source = nullptr;
+    std::uint32_t shape = 0;
+    std::uint32_t level = 0;
+    float density = 0;
+
+    friend constexpr bool operator==(const PictureIdentity&, const PictureIdentity&) = default;
+};
+
 /// Where the atlas keeps a picture.
 struct AtlasRegion {
     /// Negative when there is nothing to draw.
@@ -51,6 +63,7 @@ struct AtlasRegion {
     Rect wholeShown{0, 0, 1, 1};
     Rect wholeUv;
     bool round = false;
+    PictureIdentity identity;
 
     /// Works out the rest from `uv` and `shown`.
     void Prepare() {

@@ -39,9 +39,9 @@ struct DrawList {
 /// The pages from here on are not the atlas's but textures that a frame composes before it is drawn.
 inline constexpr int FirstComposedPage = 1 << 16;
 
-/// What a frame draws into one of its textures before it is drawn itself: into some of its rows, or all. Those rows
-/// are opaque black where nothing covers them, the others keep what they held, and the texture is sampled texel for
-/// pixel.
+/// What a frame draws into one of its textures before it is drawn itself: into a part of it, some of its rows and
+/// columns, or all. That part is opaque black where nothing covers it, the rest keeps what it held, and the texture is
+/// sampled texel for pixel.
 struct Composition {
     int page = FirstComposedPage;
     /// The texture's place on the screen, in whole pixels. Its list is placed on the screen as the frame's is, so that
@@ -50,9 +50,11 @@ struct Composition {
     int y = 0;
     int width = 0;
     int height = 0;
-    /// The rows drawn, from the texture's top.
+    /// The rows drawn, from the texture's top, and of them the columns, from its left.
     int firstRow = 0;
     int rows = 0;
+    int firstColumn = 0;
+    int columns = 0;
     DrawList list;
 };
 

@@ -3,9 +3,11 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <ranges>
+#include <tuple>
 #include <utility>
 
 #include "engine/assets/asset_library.hpp"
@@ -50,6 +52,9 @@ constexpr float LeastCoverArea = 50 * 50;
 constexpr float LeastCoverPartArea = 30 * 30;
 /// A quad is cut only where a cover hides at least so much of it, and a smaller one only left out whole.
 constexpr float LeastCutArea = 30 * 30;
+/// A steady group whose opaque picture is smaller is drawn as it is, for its texture would spare too little. In canvas
+/// pixels.
+constexpr float LeastSteadyArea = 100 * 100;
 /// Marks a quad that no cover came near.
 constexpr std::size_t Untouched = SIZE_MAX;
 
@@ -79,6 +84,102 @@ Rect BoundsOf(const Quad& quad) {
     const float top = std::min(std::min(a.position.y, b.position.y), std::min(c.position.y, d.position.y));
     const float bottom = std::max(std::max(a.position.y, b.position.y), std::max(c.position.y, d.position.y));
     return Rect::Between({left, top}, {right, bottom});
+}
+
+/// Whether two quads of a steady group draw the same pixels, though the atlas may have moved their picture.
+bool SameDrawn(const SteadyCache::Drawn& one, const SteadyCache::Drawn& other) {
+    if (one.clip != other.clip || one.blended != other.blended || one.picture != other.picture) return false;
+    if (one.regionUv == other.regionUv || IsEmpty(one.regionUv) || IsEmpty(other.regionUv)) {
+        return one.page == other.page && std::memcmp(one.quad.data(), other.quad.data(), sizeof(Quad)) == 0;
+    }
+    // Where in its picture each corner lies, to well within a texel.
+    constexpr float Near = 1.0F / 8192;
+    for (std::size_t corner = 0; corner < one.quad.size(); ++corner) {
+        const Vertex& a = one.quad[corner];
+        const Vertex& b = other.quad[corner];
+        if (a.position != b.position || a.color != b.color) return false;
+        const Vec2 inA{(a.uv.x - one.regionUv.x) / one.regionUv.width, (a.uv.y - one.regionUv.y) / one.regionUv.height};
+        const Vec2 inB{(b.uv.x - other.regionUv.x) / other.regionUv.width,
+                       (b.uv.y - other.regionUv.y) / other.regionUv.height};
+        if (std::abs(inA.x - inB.x) > Near || std::abs(inA.y - inB.y) > Near) return false;
+    }
+    return true;
+}
+
+/// The least rectangle that holds both, of which either may be empty.
+Rect Enclosing(const Rect& one, const Rect& other) {
+    if (IsEmpty(one)) return other;
+    if (IsEmpty(other)) return one;
+    return Rect::Between({std::min(one.x, other.x), std::min(one.y, other.y)},
+                         {std::max(one.Right(), other.Right()), std::max(one.Bottom(), other.Bottom())});
+}
+
+/// What a quad of a steady group can touch on the screen.
+Rect ReachOf(const SteadyCache::Drawn& drawn) {
+    return BoundsOf(drawn.quad).Intersection(OuterPixels(drawn.clip));
+}
+
+/// Walks two runs of quads in step, matching each now with the one then where they are alike. Where some were added or
+/// went, as when a figure gains a digit, it finds the step again within a few.
+template <class Alike, class Matched, class Added, class Gone>
+void InStep(std::size_t nowCount, std::size_t thenCount, Alike alike, Matched matched, Added added, Gone gone) {
+    const auto same = [&](std::size_t now, std::size_t then) {
+        return now < nowCount && then < thenCount && alike(now, then);
+    };
+    constexpr std::size_t Reach = 16;
+    std::size_t then = 0;
+    for (std::size_t now = 0; now < nowCount;) {
+        if (same(now, then)) {
+            matched(now++, then++);
+            continue;
+        }
+        std::size_t newer = 1;
+        std::size_t older = 1;
+        for (std::size_t step = 1; step <= Reach; ++step) {
+            if (same(now + step, then)) {
+                std::tie(newer, older) = std::pair(step, std::size_t{0});
+                break;
+            }
+            if (same(now, then + step)) {
+                std::tie(newer, older) = std::pair(std::size_t{0}, step);
+                break;
+            }
+            if (same(now + step, then + step)) {
+                std::tie(newer, older) = std::pair(step, step);
+                break;
+            }
+        }
+        for (const std::size_t end = std::min(now + newer, nowCount); now < end; ++now) added(now);
+        for (const std::size_t end = std::min(then + older, thenCount); then < end; ++then) gone(then);
+    }
+    for (; then < thenCount; ++then) gone(then);
+}
+
+/// Where a quad of a steady group goes in the frame that shows its texture.
+enum SteadyRole : std::uint8_t {
+    /// Outside any steady group, or in one whose texture does not show.
+    AsItIs,
+    /// It draws nothing.
+    Unseen,
+    /// Into the texture only.
+    Held,
+    /// Into the texture, and before it, for what of it lies outside the texture.
+    HeldAndBefore,
+    /// Before the texture, which it does not reach.
+    Before,
+    /// Over the texture, for it changed lately, or lies over one that did.
+    Live,
+};
+
+/// Adds the quad to the list, in a batch of its own if it needs one.
+void Append(DrawList& list, const Quad& quad, int page, const Rect& clip, bool blended) {
+    auto& batches = list.batches;
+    if (batches.empty() || batches.back().page != page || batches.back().clip != clip ||
+        batches.back().blended != blended) {
+        batches.push_back({page, clip, list.quads.size(), 0, blended});
+    }
+    ++batches.back().quadCount;
+    list.quads.push_back(quad);
 }
 
 /// Whether the transform turns no upright rectangle.
@@ -388,6 +489,8 @@ void Painter::StartOver() {
     list_.quads.clear();
     list_.batches.clear();
     hidings_.clear();
+    steadyGroups_.clear();
+    steadySources_.clear();
     lastHiding_ = SIZE_MAX - 1;
     wholeScreenCover_.reset();
     quadsAdded_ = 0;
@@ -405,6 +508,7 @@ void Painter::EndFrame() {
 
 void Painter::LeaveOutCovered() {
     if (plainly_) return;
+    KeepSteadyParts();
     // The rows drawn into a still layer's bands are filled as the screen's are, and lose what is covered alike.
     for (std::size_t index = 0; index < compositions_.size(); ++index) {
         Composition& composition = compositions_[index];
@@ -657,6 +761,218 @@ void Painter::DrawStill(StillCache& cache, const Rect& bounds, const Brush& brus
     }
 }
 
+void Painter::DrawSteady(SteadyCache& cache, const std::function<void()>& paint) {
+    if (plainly_ || composing_ || inSteadyGroup_ || !composes_) return paint();
+    // No cover within the group joins one outside it, so that each hides only what is its own.
+    lastHiding_ = SIZE_MAX - 1;
+    const std::size_t firstQuad = list_.quads.size();
+    const std::size_t firstHiding = hidings_.size();
+    const std::size_t firstSource = steadySources_.size();
+    const std::size_t added = quadsAdded_;
+    inSteadyGroup_ = true;
+    paint();
+    inSteadyGroup_ = false;
+    lastHiding_ = SIZE_MAX - 1;
+    // A cover of the whole screen within it left out what was drawn before, and the group is drawn as it is.
+    if (list_.quads.size() - firstQuad != quadsAdded_ - added || list_.quads.size() == firstQuad) {
+        steadySources_.resize(firstSource);
+        return;
+    }
+    steadyGroups_.push_back({&cache, firstQuad, list_.quads.size(), firstHiding, hidings_.size(), firstSource});
+}
+
+void Painter::KeepSteadyParts() {
+    if (steadyGroups_.empty()) return;
+    steadyRoles_.assign(list_.quads.size(), AsItIs);
+    hidingOf_.assign(list_.quads.size(), SIZE_MAX);
+    for (std::size_t hiding = 0; hiding < hidings_.size(); ++hiding) hidingOf_[hidings_[hiding].quad] = hiding;
+    bool anyShown = false;
+    for (SteadyGroup& group : steadyGroups_) {
+        group.shown = KeepSteady(*group.cache, group);
+        anyShown = anyShown || group.shown;
+    }
+    if (!anyShown) return;
+    // The frame is copied, with each group that shows its texture as what was drawn before the texture, the texture,
+    // and what is drawn over it.
+    DrawList& list = spare_;
+    list.quads.clear();
+    list.batches.clear();
+    steadyHidings_.clear();
+    const auto add = [&](const Quad& quad, int page, const Rect& clip, bool blended, std::size_t hiding) {
+        Append(list, quad, page, clip, blended);
+        if (hiding != SIZE_MAX) steadyHidings_.push_back({list.quads.size() - 1, hidings_[hiding].hides});
+    };
+    auto group = steadyGroups_.begin();
+    for (const Batch& batch : list_.batches) {
+        for (std::size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+            while (group != steadyGroups_.end() && (!group->shown || group->endQuad <= quad)) ++group;
+            if (group == steadyGroups_.end() || quad < group->firstQuad) {
+                add(list_.quads[quad], batch.page, batch.clip, batch.blended, hidingOf_[quad]);
+                continue;
+            }
+            if (quad > group->firstQuad) continue;
+            const SteadyCache& cache = *group->cache;
+            const auto each = [&](auto&& roleIs) {
+                for (std::size_t index = 0; index < cache.drawn.size(); ++index) {
+                    const std::size_t at = group->firstQuad + index;
+                    if (!roleIs(steadyRoles_[at])) continue;
+                    const SteadyCache::Drawn& drawn = cache.drawn[index];
+                    add(drawn.quad, drawn.page, drawn.clip, drawn.blended, hidingOf_[at]);
+                }
+            };
+            each([](std::uint8_t role) { return role == HeldAndBefore || role == Before; });
+            const Rect& pixels = cache.pixels;
+            Append(list,
+                   QuadOf(Edges{pixels.x, pixels.y, pixels.Right(), pixels.Bottom()}, {0, 0, 1, 1}, {},
+                          Pixel{255, 255, 255, 255}),
+                   cache.page, pixels, false);
+            steadyHidings_.push_back({list.quads.size() - 1, pixels});
+            each([](std::uint8_t role) { return role == Live; });
+        }
+    }
+    std::swap(list_, list);
+    std::swap(hidings_, steadyHidings_);
+    steadyGroups_.clear();
+}
+
+bool Painter::KeepSteady(SteadyCache& cache, const SteadyGroup& group) {
+    using Drawn = SteadyCache::Drawn;
+    using Age = SteadyCache::Age;
+    // The group as this frame draws it.
+    auto& quads = steadyQuads_;
+    quads.clear();
+    auto batch = std::ranges::upper_bound(list_.batches, group.firstQuad, {}, &Batch::firstQuad) - 1;
+    for (std::size_t quad = group.firstQuad; quad < group.endQuad; ++quad) {
+        while (quad >= batch->firstQuad + batch->quadCount) ++batch;
+        const Source& source = steadySources_[group.firstSource + quad - group.firstQuad];
+        quads.push_back({list_.quads[quad], batch->page, batch->clip, batch->blended, source.picture, source.uv});
+    }
+    const std::size_t count = quads.size();
+    // How long each quad has stood as it is. Where most of it changed, as while the group moves, it starts afresh.
+    auto& ages = steadyAges_;
+    ages.assign(count, Age{});
+    if (cache.painter == this && cache.frame == frames_ - 1) {
+        std::size_t changed = 0;
+        InStep(
+            count, cache.drawn.size(),
+            [&](std::size_t now, std::size_t then) { return SameDrawn(quads[now], cache.drawn[then]); },
+            [&](std::size_t now, std::size_t then) {
+                ages[now] = {cache.ages[then].unchanged + 1, cache.ages[then].restless};
+            },
+            [&](std::size_t now) {
+                ages[now] = {0, true};
+                ++changed;
+            },
+            [](std::size_t) {});
+        if (2 * changed > count) ages.assign(count, Age{});
+    }
+    std::swap(cache.drawn, quads);
+    std::swap(cache.ages, ages);
+    cache.painter = this;
+    cache.frame = frames_;
+    const auto steady = [&](std::size_t index) {
+        const Age& age = cache.ages[index];
+        return !age.restless && age.unchanged >= SteadyCache::SteadyFrames;
+    };
+    const std::span<const Drawn> drawn = cache.drawn;
+    // The texture lies beneath the largest opaque picture that stands still.
+    const Rect screen = ToScreen({})(clip_);
+    Rect pixels;
+    std::size_t cover = SIZE_MAX;
+    for (std::size_t hiding = group.firstHiding; hiding < group.endHiding; ++hiding) {
+        const std::size_t index = hidings_[hiding].quad - group.firstQuad;
+        if (!steady(index)) continue;
+        const Rect area = KeptPixels(hidings_[hiding].hides.Intersection(drawn[index].clip).Intersection(screen));
+        if (IsEmpty(area) || area.width * area.height <= pixels.width * pixels.height) continue;
+        pixels = area;
+        cover = index;
+    }
+    const auto drawnAsItIs = [&] {
+        std::fill(steadyRoles_.begin() + static_cast<std::ptrdiff_t>(group.firstQuad),
+                  steadyRoles_.begin() + static_cast<std::ptrdiff_t>(group.endQuad), AsItIs);
+        cache.held.clear();
+        return false;
+    };
+    if (cover == SIZE_MAX || pixels.width * pixels.height < LeastSteadyArea * density_ * density_) {
+        return drawnAsItIs();
+    }
+    // What changed lately is drawn over the texture, and so is all that lies over it, to keep the order.
+    liveBounds_.clear();
+    Rect allLive;
+    auto& held = steadyHeld_;
+    held.clear();
+    for (std::size_t index = 0; index < count; ++index) {
+        const Rect reach = ReachOf(drawn[index]);
+        SteadyRole role = Before;
+        const auto overLive = [&] {
+            return allLive.Overlaps(reach) &&
+                   std::ranges::any_of(liveBounds_, [&](const Rect& live) { return live.Overlaps(reach); });
+        };
+        if (IsEmpty(reach)) {
+            role = Unseen;
+        } else if (!steady(index) || overLive()) {
+            role = Live;
+            liveBounds_.push_back(reach);
+            allLive = Enclosing(allLive, reach);
+        } else if (Contains(pixels, reach)) {
+            role = Held;
+        } else if (pixels.Overlaps(reach)) {
+            role = HeldAndBefore;
+        }
+        if (role == Held || role == HeldAndBefore) held.push_back(drawn[index]);
+        steadyRoles_[group.firstQuad + index] = role;
+    }
+    if (steadyRoles_[group.firstQuad + cover] == Live) return drawnAsItIs();
+    // The rows of the texture to draw: all of them where it is new, or else those where what it holds changed.
+    const auto page = static_cast<std::size_t>(cache.page - FirstComposedPage);
+    const bool lost = cache.page < 0 || cache.pixels != pixels || page >= composedPages_.size() ||
+                      composedPages_[page].stamp != cache.stamp;
+    Rect changed;
+    const auto widen = [&](const Drawn& quad) { changed = Enclosing(changed, ReachOf(quad)); };
+    if (lost) {
+        changed = pixels;
+        cache.page = FreeComposedPage();
+        cache.stamp = stamps_;
+    } else {
+        InStep(
+            held.size(), cache.held.size(),
+            [&](std::size_t now, std::size_t then) { return SameDrawn(held[now], cache.held[then]); },
+            [](std::size_t, std::size_t) {}, [&](std::size_t now) { widen(held[now]); },
+            [&](std::size_t then) { widen(cache.held[then]); });
+    }
+    // In whole pixels from the texture's corner.
+    const Rect redrawn = OuterPixels(changed).Intersection(pixels);
+    const float top = redrawn.y - pixels.y;
+    const float bottom = redrawn.Bottom() - pixels.y;
+    if (!IsEmpty(redrawn)) {
+        const auto whole = [](float pixels) { return static_cast<int>(pixels); };
+        Composition composition{cache.page,           whole(pixels.x),
+                                whole(pixels.y),      whole(pixels.width),
+                                whole(pixels.height), whole(top),
+                                whole(bottom - top),  whole(redrawn.x - pixels.x),
+                                whole(redrawn.width), {}};
+        const Rect& rows = redrawn;
+        std::vector<Hiding> hidings;
+        for (std::size_t index = 0; index < count; ++index) {
+            const std::size_t at = group.firstQuad + index;
+            if (steadyRoles_[at] != Held && steadyRoles_[at] != HeldAndBefore) continue;
+            Append(composition.list, drawn[index].quad, drawn[index].page, drawn[index].clip.Intersection(rows),
+                   drawn[index].blended);
+            if (hidingOf_[at] != SIZE_MAX) {
+                hidings.push_back({composition.list.quads.size() - 1, hidings_[hidingOf_[at]].hides});
+            }
+        }
+        compositions_.push_back(std::move(composition));
+        composedHidings_.push_back(std::move(hidings));
+        // Drawn with stand-ins for sprites not yet rasterised, it is drawn again in the next frame.
+        if (atlas_->IsCatchingUp()) cache.stamp = 0;
+    }
+    composedPages_[static_cast<std::size_t>(cache.page - FirstComposedPage)].lastUsed = frames_;
+    std::swap(cache.held, held);
+    cache.pixels = pixels;
+    return true;
+}
+
 int Painter::FreeComposedPage() {
     ++stamps_;
     // A page that was used in the last frame is left to its band, which may not have been drawn yet in this one.
@@ -671,9 +987,16 @@ int Painter::FreeComposedPage() {
 void Painter::Compose(int page, const Rect& pixels, float firstRow, float rows, const std::function<void()>& paint) {
     // The frame so far is put aside, and the composition drawn as a frame of its own, with no thinning.
     const auto whole = [](float pixels) { return static_cast<int>(pixels); };
-    Composition composition{
-        page, whole(pixels.x), whole(pixels.y), whole(pixels.width), whole(pixels.height), whole(firstRow), whole(rows),
-        {}};
+    Composition composition{page,
+                            whole(pixels.x),
+                            whole(pixels.y),
+                            whole(pixels.width),
+                            whole(pixels.height),
+                            whole(firstRow),
+                            whole(rows),
+                            0,
+                            whole(pixels.width),
+                            {}};
     std::swap(list_, composition.list);
     std::vector<Hiding> hidings;
     std::swap(hidings_, hidings);
@@ -734,7 +1057,7 @@ void Painter::DrawSector(const Sprite& sprite, const Rect& target, float share, 
         const float from = static_cast<float>(eighths) * Eighth;
         const Vertex end = vertex(OnUnitSquare(std::min(from + Eighth, share)));
         const Quad quad{vertex({0.5F, 0.5F}), vertex(OnUnitSquare(from)), end, end};
-        AddQuad(region.page, quad);
+        AddQuad(region, quad);
     }
 }
 
@@ -747,7 +1070,7 @@ void Painter::DrawGlyphs(Font& font, std::span<const PlacedGlyph> glyphs, float 
         const Atlas::Region& region = atlas_->OfGlyph(font, glyph.letter, sizeOnCanvas, layer);
         const Rect& ems = region.bounds;
         const Rect target{glyph.pen.x + ems.x * size, glyph.pen.y + ems.y * size, ems.width * size, ems.height * size};
-        AddRect(region.page, region.uv, target, toScreen, color);
+        AddRect(region, region.uv, target, toScreen, color);
     }
 }
 
@@ -769,7 +1092,7 @@ void Painter::AddPart(const AtlasRegion& region, const Rect& part, const Rect& t
                       const Transform& toScreen, Pixel color) {
     if (plainly_) {
         const Rect uv = Rect::Between(region.uv.At(part.At({0, 0})), region.uv.At(part.At({1, 1})));
-        return AddRect(region.page, uv, target, toScreen, color);
+        return AddRect(region, uv, target, toScreen, color);
     }
     const bool upright = KeepsUpright(toScreen);
     const bool mayHide = color.a == 255 && upright && !IsEmpty(region.opaque);
@@ -789,10 +1112,10 @@ void Painter::AddPart(const AtlasRegion& region, const Rect& part, const Rect& t
     const Rect cut = shown == part ? target
                      : whole       ? Rect::Between(target.At(shown.At({0, 0})), target.At(shown.At({1, 1})))
                                    : OnTarget(shown, part, target);
-    if (!mayHide) return AddRect(region.page, uv, cut, toScreen, color);
+    if (!mayHide) return AddRect(region, uv, cut, toScreen, color);
     const float area = cut.width * cut.height * std::abs(brush.transform.Determinant());
     const Opacity opacity = OpacityOf(shown, shown.Intersection(region.opaque), area, part, target, toScreen);
-    AddRect(region.page, uv, cut, toScreen, color, opacity.blended, opacity.hides);
+    AddRect(region, uv, cut, toScreen, color, opacity.blended, opacity.hides);
 }
 
 void Painter::AddParts(const AtlasRegion& region, const Rect& part, const Rect& target, const Brush& brush,
@@ -818,13 +1141,13 @@ void Painter::AddParts(const AtlasRegion& region, const Rect& part, const Rect& 
         const Edges cut{across(shown.left), down(shown.top), across(shown.right), down(shown.bottom)};
         const Quad quad = QuadOf(cut, uv, toScreen, color);
         if (!mayHide) {
-            AddQuad(region.page, quad);
+            AddQuad(region, quad);
             continue;
         }
         const Rect share = Rect::Between({shown.left, shown.top}, {shown.right, shown.bottom});
         const float area = (cut.right - cut.left) * (cut.bottom - cut.top) * scale;
         const Opacity opacity = OpacityOf(share, share.Intersection(region.opaque), area, part, target, toScreen);
-        AddQuad(region.page, quad, opacity.blended, opacity.hides);
+        AddQuad(region, quad, opacity.blended, opacity.hides);
     }
 }
 
@@ -844,21 +1167,30 @@ void Painter::AddOctagon(const AtlasRegion& region, const Rect& target, const Tr
     for (const Quad& quad :
          {Quad{octagon[0], octagon[1], octagon[2], octagon[3]}, Quad{octagon[3], octagon[4], octagon[5], octagon[6]},
           Quad{octagon[6], octagon[7], octagon[0], octagon[3]}}) {
-        AddQuad(region.page, quad);
+        AddQuad(region, quad);
     }
 }
 
-inline void Painter::AddRect(int page, const Rect& uv, const Rect& target, const Transform& toScreen, Pixel color,
-                             bool blended, const Rect& hides) {
+inline void Painter::AddRect(const AtlasRegion& region, const Rect& uv, const Rect& target, const Transform& toScreen,
+                             Pixel color, bool blended, const Rect& hides) {
     const Quad quad{{{toScreen(Vec2{target.x, target.y}), color, {uv.x, uv.y}},
                      {toScreen(Vec2{target.Right(), target.y}), color, {uv.Right(), uv.y}},
                      {toScreen(Vec2{target.Right(), target.Bottom()}), color, {uv.Right(), uv.Bottom()}},
                      {toScreen(Vec2{target.x, target.Bottom()}), color, {uv.x, uv.Bottom()}}}};
-    AddQuad(page, quad, blended, hides);
+    AddQuad(region, quad, blended, hides);
+}
+
+inline void Painter::AddQuad(const AtlasRegion& region, const Quad& quad, bool blended, const Rect& hides) {
+    adding_ = &region;
+    AddQuad(region.page, quad, blended, hides);
+    adding_ = nullptr;
 }
 
 inline void Painter::AddQuad(int page, const Quad& quad, bool blended, const Rect& hides) {
     if (page < 0) return;
+    if (inSteadyGroup_) [[unlikely]] {
+        steadySources_.push_back(adding_ ? Source{adding_->identity, adding_->uv} : Source{});
+    }
     auto& batches = list_.batches;
     if (std::exchange(clipChanged_, false) || batches.back().page != page || batches.back().blended != blended) {
         StartBatch(page, blended);
@@ -904,6 +1236,8 @@ void Painter::LeaveOutAllBeneath() {
     if (!Contains(hides.Intersection(KeptPixels(coverClip_)), KeptPixels(screen))) return;
     wholeScreenCover_ = quadsAdded_ - (list_.quads.size() - cover);
     if (cover == 0) return;
+    // The steady groups drawn so far are left out with the rest.
+    steadyGroups_.clear();
     list_.quads.erase(list_.quads.begin(), list_.quads.begin() + static_cast<std::ptrdiff_t>(cover));
     hidings_.erase(hidings_.begin(), hidings_.end() - 1);
     hidings_.back().quad = 0;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/graphics/atlas_region.hpp"
 #include "engine/graphics/color.hpp"
@@ -120,6 +121,42 @@ struct StillCache {
     }
 };
 
+/// What a steady group keeps between frames: what it drew in the last one, how long each of its quads has stayed as it
+/// is, and the texture of the screen's pixels beneath its opaque picture into which those that stay are drawn.
+struct SteadyCache {
+    /// A quad as the frame draws it.
+    struct Drawn {
+        Quad quad;
+        int page = 0;
+        Rect clip;
+        bool blended = true;
+        /// Of the region it shows, which an atlas may move to another page.
+        PictureIdentity picture;
+        Rect regionUv;
+    };
+    std::vector<Drawn> drawn;
+    struct Age {
+        /// Frames in a row that it was drawn as in the one before.
+        std::int32_t unchanged = 0;
+        /// Whether it changed on its own since the group came into sight, as a figure that counts up does.
+        bool restless = false;
+    };
+    std::vector<Age> ages;
+    /// Of the painter that drew it last, and in which frame.
+    const void* painter = nullptr;
+    std::int64_t frame = 0;
+
+    /// The texture: where it lies on the screen, in whole pixels, and what it holds, back to front.
+    Rect pixels;
+    int page = -1;
+    std::uint64_t stamp = 0;
+    std::vector<Drawn> held;
+
+    /// A quad that stood still for so many frames is drawn into the texture, unless it changed since the group came
+    /// into sight, for then it will likely change again.
+    static constexpr std::int32_t SteadyFrames = StillCache::SettlingFrames;
+};
+
 /// A letter with its pen position on the baseline.
 struct PlacedGlyph {
     char32_t letter = 0;
@@ -163,6 +200,11 @@ public:
     /// calling `paint`. What is drawn must hide the whole of `bounds`. A turned, translucent or nested still layer, or
     /// one drawn plainly, is painted as it is.
     void DrawStill(StillCache& cache, const Rect& bounds, const Brush& brush, const std::function<void()>& paint);
+    /// Where the pixels are filled in software, what `paint` draws that stays as it was for a while, over the largest
+    /// opaque picture among it, is drawn once into a texture, and from then on the frame shows that texture in its
+    /// place, with the rest drawn over it. The group is painted each frame all the same, and compared with the last.
+    /// Drawn plainly, within a still layer or within another steady group, it is painted as it is.
+    void DrawSteady(SteadyCache& cache, const std::function<void()>& paint);
     /// What the frame draws into its textures first, in this order.
     std::span<const Composition> Compositions() const { return compositions_; }
     const DrawList& List() const { return list_; }
@@ -226,15 +268,24 @@ private:
     /// The whole of a round picture.
     void AddOctagon(const AtlasRegion& region, const Rect& target, const Transform& toScreen, Pixel color);
     /// `hides` is where, in screen pixels, the quad replaces whatever lies beneath, if enough for it to be a cover.
-    [[gnu::always_inline]] void AddRect(int page, const Rect& uv, const Rect& target, const Transform& toScreen,
-                                        Pixel color, bool blended = true, const Rect& hides = {});
+    [[gnu::always_inline]] void AddRect(const AtlasRegion& region, const Rect& uv, const Rect& target,
+                                        const Transform& toScreen, Pixel color, bool blended = true,
+                                        const Rect& hides = {});
     [[gnu::always_inline]] void AddQuad(int page, const Quad& quad, bool blended = true, const Rect& hides = {});
+    /// The same, for a quad that shows a part of the region.
+    [[gnu::always_inline]] void AddQuad(const AtlasRegion& region, const Quad& quad, bool blended = true,
+                                        const Rect& hides = {});
     /// Where the clip, the page or the blending changes.
     void StartBatch(int page, bool blended);
     /// For the last quad.
     void AddCover(const Rect& hides);
     /// When the frontmost cover hides the whole screen, it becomes the first quad of the list.
     void LeaveOutAllBeneath();
+    struct SteadyGroup;
+    /// Puts the textures of the steady groups drawn in this frame in place of what they hold.
+    void KeepSteadyParts();
+    /// Whether the group's texture shows this frame; `quads` are the group's, in the frame's order.
+    bool KeepSteady(SteadyCache& cache, const SteadyGroup& group);
     /// Answers whether any quad lost a part. The pieces that are left are then in `pieces_`.
     bool CutCoveredParts();
     void KeepPieces();
@@ -270,6 +321,34 @@ private:
     bool composes_ = true;
     bool composing_ = false;
     std::vector<Composition> compositions_;
+    /// The steady groups of the frame, back to front, each the quads and the hidings from a first to an end.
+    struct SteadyGroup {
+        SteadyCache* cache = nullptr;
+        std::size_t firstQuad = 0;
+        std::size_t endQuad = 0;
+        std::size_t firstHiding = 0;
+        std::size_t endHiding = 0;
+        std::size_t firstSource = 0;
+        /// Whether its texture shows in its place in this frame.
+        bool shown = false;
+    };
+    std::vector<SteadyGroup> steadyGroups_;
+    bool inSteadyGroup_ = false;
+    /// Of each quad added to a steady group, the region it shows, if any.
+    struct Source {
+        PictureIdentity picture;
+        Rect uv;
+    };
+    std::vector<Source> steadySources_;
+    const AtlasRegion* adding_ = nullptr;
+    /// Kept from frame to frame, so that their room is.
+    std::vector<SteadyCache::Drawn> steadyQuads_;
+    std::vector<SteadyCache::Age> steadyAges_;
+    std::vector<SteadyCache::Drawn> steadyHeld_;
+    std::vector<std::uint8_t> steadyRoles_;
+    std::vector<std::size_t> hidingOf_;
+    std::vector<Rect> liveBounds_;
+    std::vector<Hiding> steadyHidings_;
     /// What hides what beneath it in each composition, as `hidings_` does in the frame.
     std::vector<std::vector<Hiding>> composedHidings_;
     /// The frame in which each composed page was last drawn, and the stamp of what it holds.

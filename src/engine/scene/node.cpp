@@ -1,6 +1,7 @@
 #include "engine/scene/node.hpp"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/animation/animator.hpp"
 #include "engine/scene/stage.hpp"
@@ -132,6 +133,10 @@ Animator& Node::GetAnimator() {
     return *animator_;
 }
 
+void Node::KeepSteady() {
+    if (!steady_) steady_ = std::make_unique<SteadyCache>();
+}
+
 bool Node::IsCulledFrom(const Rect& clip, const Transform& toCanvas, const Rect& bounds) const {
     return culled && !clip.Overlaps(toCanvas(Widened(bounds, CullMargin)));
 }
@@ -144,6 +149,15 @@ void Node::DrawTree(Painter& painter, const Brush& parentBrush, const Rect& pare
     if (IsCulledFrom(painter.Clip(), brush.transform, frame.bounds)) return;
     if (animator_) animator_->Apply(brush);
     Restyle(brush);
+    if (steady_) {
+        // Two captures fit within the function, which then takes no memory of its own, frame after frame.
+        const auto drawn = std::tie(painter, brush, frame.bounds);
+        return painter.DrawSteady(*steady_, [this, &drawn] {
+            const auto& [onto, with, within] = drawn;
+            Draw(onto, with, within);
+            if (!children_.empty()) DrawChildren(onto, with, within);
+        });
+    }
     Draw(painter, brush, frame.bounds);
     if (!children_.empty()) DrawChildren(painter, brush, frame.bounds);
 }

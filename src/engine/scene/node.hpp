@@ -150,6 +150,11 @@ public:
     /// Plays named clips on the node. They move its picture only: neither layout nor hit testing sees them.
     Animator& GetAnimator();
 
+    /// Where the pixels are filled in software, what the node and its descendants draw over its largest opaque picture
+    /// and stays as it was for a while is kept in a texture, and the rest drawn over it: for a panel of mostly still
+    /// pictures, such as a popup's or a bar's.
+    void KeepSteady();
+
     /// What a player reads on the node, without markup.
     virtual std::string Text() const { return {}; }
 
@@ -209,6 +214,7 @@ private:
     std::vector<std::unique_ptr<Node>> children_;
     std::unique_ptr<PointerEvents> events_;
     std::unique_ptr<Animator> animator_;
+    std::unique_ptr<SteadyCache> steady_;
     std::shared_ptr<Node*> self_;
 };
 

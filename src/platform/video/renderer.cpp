@@ -138,11 +138,11 @@ void Renderer::Draw(Stage& stage, Painter& painter) {
     for (const Composition& composition : painter.Compositions()) {
         if (SDL_SetRenderTarget(renderer_.get(), Target(composition)) != 0) ThrowSdlError("cannot draw into a texture");
         SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-        if (composition.rows >= composition.height) {
+        if (composition.rows >= composition.height && composition.columns >= composition.width) {
             SDL_RenderClear(renderer_.get());
         } else {
-            // The other rows keep what they hold.
-            SDL_Rect rows{0, composition.firstRow, composition.width, composition.rows};
+            // The rest keeps what it holds.
+            SDL_Rect rows{composition.firstColumn, composition.firstRow, composition.columns, composition.rows};
             if (flipsComposed_) rows.y = composition.height - rows.y - rows.h;
             SDL_BlendMode blending = SDL_BLENDMODE_NONE;
             SDL_GetRenderDrawBlendMode(renderer_.get(), &blending);

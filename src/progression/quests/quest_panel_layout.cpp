@@ -20,6 +20,7 @@ QuestPanelLayout BuildQuestPanelLayout(Node& hud) {
     auto& panel = hud.Add<Image>(
         {.name = "questPanel", .at = {0, PanelMiddle}, .size = PanelSize, .anchor = Anchors::Top, .visible = false},
         "ui/panel", 0.62F);
+    panel.KeepSteady();
     auto& medal = panel.Add<Medal>({.at = {-303, -4}, .scale = 0.82F}, Tone::Blue, "");
     auto& bar = panel.Add<ProgressBarHelper>({.at = {49, 19}, .size = {584, 48}}, Tone::Green);
     return {

@@ -54,6 +54,7 @@ WalletLayout BuildWalletLayout(Node& layer) {
         {.name = "wallet", .size = {0, Theme::TopBarHeight}, .anchor = Anchors::TopEdge, .pivot = Pivots::Top},
         "ui/bar-top");
     bar.BlockInput();
+    bar.KeepSteady();
     const WalletLayout view{
         .cash = AddBalance(bar, Cash, "", ""),
         .income = AddBalance(bar, Income, "INCOME", "icons/bolt"),

@@ -54,6 +54,7 @@ BottomPanelLayout BuildBottomPanelLayout(Node& layer, const AssetsProvider& art)
                                     .visible = false},
                                    "ui/bar-bottom");
     panel.BlockInput();
+    panel.KeepSteady();
     TabButton& shop = AddTabButton(panel, "shopButton", -2, "Shop", "icons/shop");
     TabButton& tools = AddTabButton(panel, "toolsBoosterButton", -1, "Tools", "tools/golden");
     TabButton& build = AddTabButton(panel, "buildButton", 0, "Build", "icons/rocket");

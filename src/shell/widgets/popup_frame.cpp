@@ -21,6 +21,7 @@ PopupFrame::PopupFrame(Stage& stage, std::string_view heading, Tone tone)
           {.at = {0, BodyTop}, .size = {Theme::ContentWidth, 0}, .anchor = Anchors::Top, .pivot = Pivots::Top},
           Theme::Gap)) {
     panel_.BlockInput();
+    panel_.KeepSteady();
     SetTone(tone);
 }
 
