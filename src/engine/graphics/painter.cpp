@@ -120,14 +120,17 @@ Rect ReachOf(const SteadyCache::Drawn& drawn) {
 }
 
 /// Walks two runs of quads in step, matching each now with the one then where they are alike. Where some were added or
-/// went, as when a figure gains a digit, it finds the step again within a few.
+/// went, as when a figure gains a digit, it finds the step again within a few. Answers false, and gives up, once more
+/// than `mostAdded` are found to be new.
 template <class Alike, class Matched, class Added, class Gone>
-void InStep(std::size_t nowCount, std::size_t thenCount, Alike alike, Matched matched, Added added, Gone gone) {
+bool InStep(std::size_t nowCount, std::size_t thenCount, std::size_t mostAdded, Alike alike, Matched matched,
+            Added added, Gone gone) {
     const auto same = [&](std::size_t now, std::size_t then) {
         return now < nowCount && then < thenCount && alike(now, then);
     };
     constexpr std::size_t Reach = 16;
     std::size_t then = 0;
+    std::size_t news = 0;
     for (std::size_t now = 0; now < nowCount;) {
         if (same(now, then)) {
             matched(now++, then++);
@@ -151,8 +154,11 @@ void InStep(std::size_t nowCount, std::size_t thenCount, Alike alike, Matched ma
         }
         for (const std::size_t end = std::min(now + newer, nowCount); now < end; ++now) added(now);
         for (const std::size_t end = std::min(then + older, thenCount); then < end; ++then) gone(then);
+        news += newer;
+        if (news > mostAdded) return false;
     }
     for (; then < thenCount; ++then) gone(then);
+    return true;
 }
 
 /// Where a quad of a steady group goes in the frame that shows its texture.
@@ -852,19 +858,25 @@ bool Painter::KeepSteady(SteadyCache& cache, const SteadyGroup& group) {
     auto& ages = steadyAges_;
     ages.assign(count, Age{});
     if (cache.painter == this && cache.frame == frames_ - 1) {
-        std::size_t changed = 0;
-        InStep(
-            count, cache.drawn.size(),
-            [&](std::size_t now, std::size_t then) { return SameDrawn(quads[now], cache.drawn[then]); },
-            [&](std::size_t now, std::size_t then) {
-                ages[now] = {cache.ages[then].unchanged + 1, cache.ages[then].restless};
-            },
-            [&](std::size_t now) {
-                ages[now] = {0, true};
-                ++changed;
-            },
-            [](std::size_t) {});
-        if (2 * changed > count) ages.assign(count, Age{});
+        const std::span<const Drawn> was = cache.drawn;
+        const auto alike = [&](std::size_t now, std::size_t then) { return SameDrawn(quads[now], was[then]); };
+        // Most often the count is the same, and so is nearly all.
+        std::size_t apart = 0;
+        if (was.size() == count) {
+            for (std::size_t index = 0; index < count && 2 * apart <= count; ++index)
+                apart += alike(index, index) ? 0 : 1;
+        }
+        const bool inStep =
+            2 * apart <= count && InStep(
+                                      count, was.size(), count / 2, alike,
+                                      [&](std::size_t now, std::size_t then) {
+                                          ages[now] = {cache.ages[then].unchanged + 1, cache.ages[then].restless};
+                                      },
+                                      [&](std::size_t now) {
+                                          ages[now] = {0, true};
+                                      },
+                                      [](std::size_t) {});
+        if (!inStep) ages.assign(count, Age{});
     }
     std::swap(cache.drawn, quads);
     std::swap(cache.ages, ages);
@@ -934,11 +946,12 @@ bool Painter::KeepSteady(SteadyCache& cache, const SteadyGroup& group) {
         cache.page = FreeComposedPage();
         cache.stamp = stamps_;
     } else {
-        InStep(
-            held.size(), cache.held.size(),
+        const bool inStep = InStep(
+            held.size(), cache.held.size(), held.size() / 2,
             [&](std::size_t now, std::size_t then) { return SameDrawn(held[now], cache.held[then]); },
             [](std::size_t, std::size_t) {}, [&](std::size_t now) { widen(held[now]); },
             [&](std::size_t then) { widen(cache.held[then]); });
+        if (!inStep) changed = pixels;
     }
     // In whole pixels from the texture's corner.
     const Rect redrawn = OuterPixels(changed).Intersection(pixels);
