@@ -106,6 +106,20 @@ bool SameDrawn(const SteadyCache::Drawn& one, const SteadyCache::Drawn& other) {
     return true;
 }
 
+/// Whether the quad draws the same picture at the same place, only at another level of detail.
+bool Sharpened(const SteadyCache::Drawn& now, const SteadyCache::Drawn& then) {
+    if (now.clip != then.clip || now.blended != then.blended || now.picture.source != then.picture.source ||
+        now.picture.shape != then.picture.shape) {
+        return false;
+    }
+    for (std::size_t corner = 0; corner < now.quad.size(); ++corner) {
+        if (now.quad[corner].position != then.quad[corner].position ||
+            now.quad[corner].color != then.quad[corner].color)
+            return false;
+    }
+    return true;
+}
+
 /// The least rectangle that holds both, of which either may be empty.
 Rect Enclosing(const Rect& one, const Rect& other) {
     if (IsEmpty(one)) return other;
@@ -860,22 +874,32 @@ bool Painter::KeepSteady(SteadyCache& cache, const SteadyGroup& group) {
     if (cache.painter == this && cache.frame == frames_ - 1) {
         const std::span<const Drawn> was = cache.drawn;
         const auto alike = [&](std::size_t now, std::size_t then) { return SameDrawn(quads[now], was[then]); };
-        // Most often the count is the same, and so is nearly all.
-        std::size_t apart = 0;
+        // Most often the count is the same, and so is nearly all. A picture that only came out sharper, as one
+        // rasterised in the background does, will not change again.
+        bool inStep = false;
         if (was.size() == count) {
-            for (std::size_t index = 0; index < count && 2 * apart <= count; ++index)
-                apart += alike(index, index) ? 0 : 1;
+            std::size_t apart = 0;
+            for (std::size_t index = 0; index < count; ++index) {
+                const Age& age = cache.ages[index];
+                if (alike(index, index)) {
+                    ages[index] = {age.unchanged + 1, age.restless};
+                } else {
+                    ages[index] = {0, age.restless || !Sharpened(quads[index], was[index])};
+                    ++apart;
+                }
+            }
+            inStep = 2 * apart <= count;
+        } else {
+            inStep = InStep(
+                count, was.size(), count / 2, alike,
+                [&](std::size_t now, std::size_t then) {
+                    ages[now] = {cache.ages[then].unchanged + 1, cache.ages[then].restless};
+                },
+                [&](std::size_t now) {
+                    ages[now] = {0, true};
+                },
+                [](std::size_t) {});
         }
-        const bool inStep =
-            2 * apart <= count && InStep(
-                                      count, was.size(), count / 2, alike,
-                                      [&](std::size_t now, std::size_t then) {
-                                          ages[now] = {cache.ages[then].unchanged + 1, cache.ages[then].restless};
-                                      },
-                                      [&](std::size_t now) {
-                                          ages[now] = {0, true};
-                                      },
-                                      [](std::size_t) {});
         if (!inStep) ages.assign(count, Age{});
     }
     std::swap(cache.drawn, quads);
