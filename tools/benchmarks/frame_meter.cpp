@@ -131,8 +131,11 @@ void MeasureFrames(benchmark::State& state, Driver& driver, const std::function<
     RasterizingDevice device;
     // It meets each new picture first, so that none is rasterised in a timed frame.
     Painter scout(device);
+    // As a window draws whose pixels a graphics card fills.
     Painter painter(device);
-    // What opaque pictures cover is left out apart, as only a window that fills its pixels in software does.
+    // As a window draws that fills its pixels in software: it leaves out what opaque pictures cover, and keeps what
+    // stands still of steady groups.
+    Painter inSoftware(device);
     for (Painter* each : {&scout, &painter}) each->LeaveOutCoveredAtTheEnd(false);
     Stage& stage = driver.Game().GetStage();
     // As in the window that the driver plays in, the canvas lies on whole pixels.
@@ -143,7 +146,7 @@ void MeasureFrames(benchmark::State& state, Driver& driver, const std::function<
     };
     struct Times {
         double frame = 0;
-        double leavingOut = 0;
+        double inSoftware = 0;
     };
     const auto frame = [&] {
         const double start = ThreadSeconds();
@@ -154,12 +157,12 @@ void MeasureFrames(benchmark::State& state, Driver& driver, const std::function<
         const double drawing = ThreadSeconds();
         draw(painter);
         const double drawn = ThreadSeconds();
-        painter.LeaveOutCovered();
-        return Times{played + drawn - drawing, ThreadSeconds() - drawn};
+        draw(inSoftware);
+        return Times{played + drawn - drawing, played + ThreadSeconds() - drawn};
     };
     for (int warmUp = 0; warmUp < 240; ++warmUp) frame();
     std::vector<double> microseconds;
-    std::vector<double> inSoftware;
+    std::vector<double> softwareMicroseconds;
     const auto keepMost = [&](const char* name, double value) {
         state.counters[name] = std::max(state.counters[name].value, value);
     };
@@ -167,12 +170,12 @@ void MeasureFrames(benchmark::State& state, Driver& driver, const std::function<
     for ([[maybe_unused]] auto _ : state) {
         const Times times = frame();
         microseconds.push_back(times.frame * 1e6);
-        inSoftware.push_back((times.frame + times.leavingOut) * 1e6);
-        const DrawList& list = painter.List();
+        softwareMicroseconds.push_back(times.inSoftware * 1e6);
+        const DrawList& list = inSoftware.List();
         keepMost("quads", static_cast<double>(list.quads.size()));
         keepMost("draw_calls", static_cast<double>(list.batches.size()));
         keepMost("unseen_quads", UnseenQuads(list, stage.Size(), density));
-        const Fill fill = FillOf(list, painter.Compositions(), stage.Size() * density);
+        const Fill fill = FillOf(list, inSoftware.Compositions(), stage.Size() * density);
         keepMost("fill", fill.filled);
         keepMost("blended_fill", fill.blended);
         totalFill += fill.filled;
@@ -182,8 +185,8 @@ void MeasureFrames(benchmark::State& state, Driver& driver, const std::function<
         std::reduce(microseconds.begin(), microseconds.end()) / static_cast<double>(state.iterations());
     state.counters["p99_us"] = Percentile(microseconds, 99);
     state.counters["software_mean_us"] =
-        std::reduce(inSoftware.begin(), inSoftware.end()) / static_cast<double>(state.iterations());
-    state.counters["software_p99_us"] = Percentile(inSoftware, 99);
+        std::reduce(softwareMicroseconds.begin(), softwareMicroseconds.end()) / static_cast<double>(state.iterations());
+    state.counters["software_p99_us"] = Percentile(softwareMicroseconds, 99);
 }
 
 }  // namespace lw

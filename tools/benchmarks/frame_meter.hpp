@@ -34,8 +34,9 @@ double Percentile(std::vector<double> values, int percent);
 /// Times whole frames of a running game, up to the draw list, after four seconds of warming up. `act` runs before each.
 /// The sprites are rasterised for real, so that the draw list is the window's; the worst fill is kept too, and the
 /// mean.
-/// A frame is timed as a graphics card's window draws it, and again (software_*) with the leaving out of what opaque
-/// pictures cover, which a window whose pixels are filled in software adds. The fill is that window's.
+/// A frame is timed as a graphics card's window draws it, and again (software_*) as a window draws it whose pixels are
+/// filled in software, which leaves out what opaque pictures cover and keeps what stands still of steady groups. The
+/// fill, the draw calls and the quads are that window's.
 void MeasureFrames(benchmark::State& state, Driver& driver, const std::function<void()>& act);
 
 }  // namespace lw

@@ -773,6 +773,8 @@ void Painter::DrawStill(StillCache& cache, const Rect& bounds, const Brush& brus
         composedPages_[static_cast<std::size_t>(kept->page - FirstComposedPage)].lastUsed = frames_;
         const float firstRow = top - wanted.pixels.y;
         const Rect shownRows{pixels.x, pixels.y + firstRow, pixels.width, bottom - top};
+        // Within a steady group, the band shows no picture of the atlas's.
+        if (inSteadyGroup_) steadySources_.emplace_back();
         AddQuad(kept->page,
                 QuadOf(Edges{shownRows.x, shownRows.y, shownRows.Right(), shownRows.Bottom()},
                        {0, firstRow / pixels.height, 1, (firstRow + shownRows.height) / pixels.height}, {},
@@ -782,7 +784,8 @@ void Painter::DrawStill(StillCache& cache, const Rect& bounds, const Brush& brus
 }
 
 void Painter::DrawSteady(SteadyCache& cache, const std::function<void()>& paint) {
-    if (plainly_ || composing_ || inSteadyGroup_ || !composes_) return paint();
+    // A graphics card fills the pixels faster than the group could be compared.
+    if (plainly_ || composing_ || inSteadyGroup_ || !composes_ || !leavesOutCovered_) return paint();
     // No cover within the group joins one outside it, so that each hides only what is its own.
     lastHiding_ = SIZE_MAX - 1;
     const std::size_t firstQuad = list_.quads.size();
@@ -824,13 +827,26 @@ void Painter::KeepSteadyParts() {
     };
     auto group = steadyGroups_.begin();
     for (const Batch& batch : list_.batches) {
-        for (std::size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+        const std::size_t end = batch.firstQuad + batch.quadCount;
+        for (std::size_t quad = batch.firstQuad; quad < end;) {
             while (group != steadyGroups_.end() && (!group->shown || group->endQuad <= quad)) ++group;
             if (group == steadyGroups_.end() || quad < group->firstQuad) {
-                add(list_.quads[quad], batch.page, batch.clip, batch.blended, hidingOf_[quad]);
+                // The quads up to the next group that shows, or to the batch's end, are copied as they are.
+                const std::size_t until = group == steadyGroups_.end() ? end : std::min(end, group->firstQuad);
+                Append(list, list_.quads[quad], batch.page, batch.clip, batch.blended);
+                list.quads.insert(list.quads.end(), list_.quads.begin() + static_cast<std::ptrdiff_t>(quad) + 1,
+                                  list_.quads.begin() + static_cast<std::ptrdiff_t>(until));
+                list.batches.back().quadCount += until - quad - 1;
+                const std::size_t shift = list.quads.size() - until;
+                for (; quad < until; ++quad) {
+                    if (hidingOf_[quad] != SIZE_MAX)
+                        steadyHidings_.push_back({quad + shift, hidings_[hidingOf_[quad]].hides});
+                }
                 continue;
             }
-            if (quad > group->firstQuad) continue;
+            const bool first = quad == group->firstQuad;
+            quad = std::min(end, group->endQuad);
+            if (!first) continue;
             const SteadyCache& cache = *group->cache;
             const auto each = [&](auto&& roleIs) {
                 for (std::size_t index = 0; index < cache.drawn.size(); ++index) {
@@ -871,7 +887,8 @@ bool Painter::KeepSteady(SteadyCache& cache, const SteadyGroup& group) {
     // How long each quad has stood as it is. Where most of it changed, as while the group moves, it starts afresh.
     auto& ages = steadyAges_;
     ages.assign(count, Age{});
-    if (cache.painter == this && cache.frame == frames_ - 1) {
+    // A frame drawn again, as when a cover of the whole screen went, follows on from its first drawing.
+    if (cache.painter == this && (cache.frame == frames_ - 1 || cache.frame == frames_)) {
         const std::span<const Drawn> was = cache.drawn;
         const auto alike = [&](std::size_t now, std::size_t then) { return SameDrawn(quads[now], was[then]); };
         // Most often the count is the same, and so is nearly all. A picture that only came out sharper, as one
@@ -1218,16 +1235,14 @@ inline void Painter::AddRect(const AtlasRegion& region, const Rect& uv, const Re
 }
 
 inline void Painter::AddQuad(const AtlasRegion& region, const Quad& quad, bool blended, const Rect& hides) {
-    adding_ = &region;
+    // Within a steady group each quad notes the picture it shows.
+    if (inSteadyGroup_ && region.page >= 0) [[unlikely]]
+        steadySources_.push_back({region.identity, region.uv});
     AddQuad(region.page, quad, blended, hides);
-    adding_ = nullptr;
 }
 
 inline void Painter::AddQuad(int page, const Quad& quad, bool blended, const Rect& hides) {
     if (page < 0) return;
-    if (inSteadyGroup_) [[unlikely]] {
-        steadySources_.push_back(adding_ ? Source{adding_->identity, adding_->uv} : Source{});
-    }
     auto& batches = list_.batches;
     if (std::exchange(clipChanged_, false) || batches.back().page != page || batches.back().blended != blended) {
         StartBatch(page, blended);

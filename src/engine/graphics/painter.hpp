@@ -340,7 +340,6 @@ private:
         Rect uv;
     };
     std::vector<Source> steadySources_;
-    const AtlasRegion* adding_ = nullptr;
     /// Kept from frame to frame, so that their room is.
     std::vector<SteadyCache::Drawn> steadyQuads_;
     std::vector<SteadyCache::Age> steadyAges_;
