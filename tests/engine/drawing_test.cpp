@@ -629,6 +629,31 @@ TEST_F(Covering, ASteadyGroupKeepsWhatStaysInATextureAndDrawsWhatChangesOverIt) 
     EXPECT_TRUE(over(frame()).empty());
 }
 
+TEST_F(Covering, ASteadyGroupThatStandsStillIsKeptOnceItHasAndDrawnAgainWhenItChanges) {
+    const Sprite& panel = Add("solid", {100, 100, 600, 600});
+    const Sprite& icon = Add("glass", {0, 0, 100, 100});
+    SteadyCache cache;
+    Vec2 at{150, 150};
+    // Whether the frame shows the texture, and how many pixels of it it draws.
+    const auto frame = [&] {
+        painter.BeginFrame(1);
+        painter.DrawSteady(cache, [&] {
+            painter.DrawSprite(panel, {});
+            painter.DrawSprite(icon, {Transform::Of(at)});
+        });
+        const DrawList& list = Finish();
+        float drawn = 0;
+        for (const Composition& texture : painter.Compositions()) drawn += float(texture.rows * texture.columns);
+        return std::pair(list.batches.front().page >= FirstComposedPage, drawn);
+    };
+    for (std::int32_t wait = 0; wait < SteadyCache::SteadyFrames; ++wait) EXPECT_EQ(frame(), std::pair(false, 0.F));
+    EXPECT_EQ(frame(), std::pair(true, 600.F * 600));
+    for (int rest = 0; rest < 3; ++rest) EXPECT_EQ(frame(), std::pair(true, 0.F));
+    at.y = 160;
+    EXPECT_EQ(frame(), std::pair(true, 100.F * 100)) << "the icon is drawn over it from now on";
+    EXPECT_EQ(frame(), std::pair(true, 0.F));
+}
+
 TEST_F(Covering, ACoverHidesOnlyThePixelsThatItsClipKeeps) {
     // A clip that begins midway through a pixel is rounded up, and so leaves that pixel to what lies beneath.
     Draw("glass", {0, 0, 400, 400});

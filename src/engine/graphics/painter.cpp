@@ -874,21 +874,51 @@ void Painter::KeepSteadyParts() {
 bool Painter::KeepSteady(SteadyCache& cache, const SteadyGroup& group) {
     using Drawn = SteadyCache::Drawn;
     using Age = SteadyCache::Age;
+    const auto firstBatch = std::ranges::upper_bound(list_.batches, group.firstQuad, {}, &Batch::firstQuad) - 1;
+    // Quad by quad from the group's first, each with its batch.
+    const auto drawnNow = [&](std::size_t quad, auto& batch) {
+        while (quad >= batch->firstQuad + batch->quadCount) ++batch;
+        const Source& source = steadySources_[group.firstSource + quad - group.firstQuad];
+        return Drawn{list_.quads[quad], batch->page, batch->clip, batch->blended, source.picture, source.uv};
+    };
+    const std::size_t count = group.endQuad - group.firstQuad;
+    const bool continues = cache.painter == this && (cache.frame == frames_ - 1 || cache.frame == frames_);
+    // Most frames draw the group as the last did: then its quads go where they went, unless one has just stood still
+    // long enough to be kept.
+    const auto pageOf = [&](const SteadyCache& kept) {
+        return static_cast<std::size_t>(kept.page - FirstComposedPage);
+    };
+    const bool kept = !cache.shown || (cache.page >= FirstComposedPage && pageOf(cache) < composedPages_.size() &&
+                                       composedPages_[pageOf(cache)].stamp == cache.stamp);
+    if (continues && kept && cache.drawn.size() == count && cache.roles.size() == count) {
+        bool alike = true;
+        auto batch = firstBatch;
+        for (std::size_t index = 0; index < count && alike; ++index) {
+            const Age& age = cache.ages[index];
+            const Drawn now = drawnNow(group.firstQuad + index, batch);
+            alike = !(!age.restless && age.unchanged + 1 == SteadyCache::SteadyFrames) &&
+                    SameDrawn(now, cache.drawn[index]);
+            // The atlas may have moved its picture, and what is drawn over the texture is drawn from here.
+            if (alike) cache.drawn[index] = now;
+        }
+        if (alike) {
+            for (Age& age : cache.ages) ++age.unchanged;
+            cache.frame = frames_;
+            std::ranges::copy(cache.roles, steadyRoles_.begin() + static_cast<std::ptrdiff_t>(group.firstQuad));
+            if (cache.shown) composedPages_[pageOf(cache)].lastUsed = frames_;
+            return cache.shown;
+        }
+    }
     // The group as this frame draws it.
     auto& quads = steadyQuads_;
     quads.clear();
-    auto batch = std::ranges::upper_bound(list_.batches, group.firstQuad, {}, &Batch::firstQuad) - 1;
-    for (std::size_t quad = group.firstQuad; quad < group.endQuad; ++quad) {
-        while (quad >= batch->firstQuad + batch->quadCount) ++batch;
-        const Source& source = steadySources_[group.firstSource + quad - group.firstQuad];
-        quads.push_back({list_.quads[quad], batch->page, batch->clip, batch->blended, source.picture, source.uv});
-    }
-    const std::size_t count = quads.size();
+    for (auto batch = firstBatch; quads.size() < count;)
+        quads.push_back(drawnNow(group.firstQuad + quads.size(), batch));
     // How long each quad has stood as it is. Where most of it changed, as while the group moves, it starts afresh.
     auto& ages = steadyAges_;
     ages.assign(count, Age{});
     // A frame drawn again, as when a cover of the whole screen went, follows on from its first drawing.
-    if (cache.painter == this && (cache.frame == frames_ - 1 || cache.frame == frames_)) {
+    if (continues) {
         const std::span<const Drawn> was = cache.drawn;
         const auto alike = [&](std::size_t now, std::size_t then) { return SameDrawn(quads[now], was[then]); };
         // Most often the count is the same, and so is nearly all. A picture that only came out sharper, as one
@@ -940,10 +970,12 @@ bool Painter::KeepSteady(SteadyCache& cache, const SteadyGroup& group) {
         pixels = area;
         cover = index;
     }
+    const auto roles = std::span(steadyRoles_).subspan(group.firstQuad, count);
     const auto drawnAsItIs = [&] {
-        std::fill(steadyRoles_.begin() + static_cast<std::ptrdiff_t>(group.firstQuad),
-                  steadyRoles_.begin() + static_cast<std::ptrdiff_t>(group.endQuad), AsItIs);
+        std::ranges::fill(roles, AsItIs);
+        cache.roles.assign(roles.begin(), roles.end());
         cache.held.clear();
+        cache.shown = false;
         return false;
     };
     if (cover == SIZE_MAX || pixels.width * pixels.height < LeastSteadyArea * density_ * density_) {
@@ -1024,6 +1056,8 @@ bool Painter::KeepSteady(SteadyCache& cache, const SteadyGroup& group) {
     composedPages_[static_cast<std::size_t>(cache.page - FirstComposedPage)].lastUsed = frames_;
     std::swap(cache.held, held);
     cache.pixels = pixels;
+    cache.roles.assign(roles.begin(), roles.end());
+    cache.shown = true;
     return true;
 }
 

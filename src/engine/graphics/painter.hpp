@@ -151,6 +151,9 @@ struct SteadyCache {
     int page = -1;
     std::uint64_t stamp = 0;
     std::vector<Drawn> held;
+    /// Where each quad went in the last frame, and whether the texture showed.
+    std::vector<std::uint8_t> roles;
+    bool shown = false;
 
     /// A quad that stood still for so many frames is drawn into the texture, unless it changed since the group came
     /// into sight, for then it will likely change again.
