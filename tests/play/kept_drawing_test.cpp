@@ -26,10 +26,7 @@ int MostApart(const Bitmap& one, const Bitmap& other) {
 // figures in the wallet and on the popup change under what is kept of them in textures from frame to frame.
 TEST(KeptDrawing, StaysAsThePlainOneWhileFiguresChangeFromFrameToFrame) {
     Driver driver;
-    WriteVeteranSave(driver, {.lines = 30, .rocketStages = 8});
-    driver.Start();
-    EnterMainScene(driver);
-    DismissPopups(driver);
+    StartOnTheFloor(driver, {.lines = 30, .rocketStages = 8});
     MainScene& scene = *driver.Game().GetMainScene();
     scene.hub.ShowUpgradeModelPopup(scene.mining.Generators().front());
     for (int step = 0; step < 40; ++step) {

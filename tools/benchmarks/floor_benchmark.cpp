@@ -16,10 +16,7 @@ constexpr int FramesDown = 600;
 /// Two minutes of a floor on which at least so many minions are about.
 void Floor(benchmark::State& state, int lines, int minions, bool scrolling) {
     Driver driver;
-    WriteVeteranSave(driver, {.lines = lines, .rocketStages = 8});
-    driver.Start();
-    EnterMainScene(driver);
-    DismissPopups(driver);
+    StartOnTheFloor(driver, {.lines = lines, .rocketStages = 8});
 
     Stage& stage = driver.Game().GetStage();
     MinionSpawner& spawner = driver.Game().GetMainScene()->WorldMinions();
@@ -41,10 +38,7 @@ BENCHMARK_CAPTURE(Floor, Scrolling, 30, 60, true)->Iterations(Frames)->Unit(benc
 /// The popup that a line's level opens, the one most often seen, over that floor.
 void PopupOverTheFloor(benchmark::State& state) {
     Driver driver;
-    WriteVeteranSave(driver, {.lines = 30, .rocketStages = 8});
-    driver.Start();
-    EnterMainScene(driver);
-    DismissPopups(driver);
+    StartOnTheFloor(driver, {.lines = 30, .rocketStages = 8});
     MainScene& scene = *driver.Game().GetMainScene();
     scene.hub.ShowUpgradeModelPopup(scene.mining.Generators().front());
     driver.Wait(1);

@@ -15,10 +15,7 @@ void ProductionLinesFrame(benchmark::State& state) {
         for (int id = 0; id < lines; ++id) game.catwalkStates.at(id).levelCount = static_cast<int>(state.range(1));
     };
     Driver driver;
-    WriteVeteranSave(driver, {.lines = lines, .rocketStages = 10, .adjust = raiseLevels});
-    driver.Start();
-    EnterMainScene(driver);
-    DismissPopups(driver);
+    StartOnTheFloor(driver, {.lines = lines, .rocketStages = 10, .adjust = raiseLevels});
     MeasureFrames(state, driver, [] {});
 }
 BENCHMARK(ProductionLinesFrame)

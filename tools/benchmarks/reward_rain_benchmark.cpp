@@ -12,10 +12,7 @@ namespace {
 /// A floor of thirty lines under a rain that starts anew every two seconds.
 void RewardRain(benchmark::State& state) {
     Driver driver;
-    WriteVeteranSave(driver, {.lines = 30, .rocketStages = 10});
-    driver.Start();
-    EnterMainScene(driver);
-    DismissPopups(driver);
+    StartOnTheFloor(driver, {.lines = 30, .rocketStages = 10});
 
     MainScene& scene = *driver.Game().GetMainScene();
     AdsRewardSpawner rain(scene.services, scene.layers);

@@ -12,10 +12,7 @@ namespace {
 /// Whole frames of the game, up to the draw list, while the wheel runs through the forty slots and back.
 void ScrollingTheWorkers(benchmark::State& state) {
     Driver driver;
-    WriteVeteranSave(driver, {});
-    driver.Start();
-    EnterMainScene(driver);
-    DismissPopups(driver);
+    StartOnTheFloor(driver, {});
     driver.Tap("workersUpgradeButton");
     driver.Wait(1);
 

@@ -87,4 +87,11 @@ void DismissPopups(Driver& driver) {
     }
 }
 
+void StartOnTheFloor(Driver& driver, const Veteran& veteran) {
+    WriteVeteranSave(driver, veteran);
+    driver.Start();
+    EnterMainScene(driver);
+    DismissPopups(driver);
+}
+
 }  // namespace lw

@@ -32,4 +32,7 @@ void EnterMainScene(Driver& driver);
 /// Closes popups from within, so without interstitials, until none has come up for half a second.
 void DismissPopups(Driver& driver);
 
+/// Leaves that player's save, starts the game and runs it until the main scene shows with no popup open.
+void StartOnTheFloor(Driver& driver, const Veteran& veteran);
+
 }  // namespace lw
