@@ -191,15 +191,20 @@ enum SteadyRole : std::uint8_t {
     Live,
 };
 
-/// Adds the quad to the list, in a batch of its own if it needs one.
-void Append(DrawList& list, const Quad& quad, int page, const Rect& clip, bool blended) {
+/// Adds the quads to the list, in a batch of their own if they need one.
+void Append(DrawList& list, std::span<const Quad> quads, int page, const Rect& clip, bool blended) {
+    if (quads.empty()) return;
     auto& batches = list.batches;
     if (batches.empty() || batches.back().page != page || batches.back().clip != clip ||
         batches.back().blended != blended) {
         batches.push_back({page, clip, list.quads.size(), 0, blended});
     }
-    ++batches.back().quadCount;
-    list.quads.push_back(quad);
+    batches.back().quadCount += quads.size();
+    list.quads.insert(list.quads.end(), quads.begin(), quads.end());
+}
+
+void Append(DrawList& list, const Quad& quad, int page, const Rect& clip, bool blended) {
+    Append(list, std::span(&quad, 1), page, clip, blended);
 }
 
 /// Whether the transform turns no upright rectangle.
@@ -607,13 +612,7 @@ void Painter::KeepPieces() {
     std::size_t end = pieces_.size();
     for (const Batch& batch : list_.batches) {
         const auto add = [&](auto from, auto to) {
-            if (from == to) return;
-            auto& batches = visible.batches;
-            const bool continues = !batches.empty() && batches.back().page == batch.page &&
-                                   batches.back().clip == batch.clip && batches.back().blended == batch.blended;
-            if (!continues) batches.push_back({batch.page, batch.clip, visible.quads.size(), 0, batch.blended});
-            batches.back().quadCount += static_cast<std::size_t>(to - from);
-            visible.quads.insert(visible.quads.end(), from, to);
+            Append(visible, std::span<const Quad>(from, to), batch.page, batch.clip, batch.blended);
         };
         const auto quads = list_.quads.begin();
         // Quads that no cover touched are kept in runs.
@@ -833,10 +832,7 @@ void Painter::KeepSteadyParts() {
             if (group == steadyGroups_.end() || quad < group->firstQuad) {
                 // The quads up to the next group that shows, or to the batch's end, are copied as they are.
                 const std::size_t until = group == steadyGroups_.end() ? end : std::min(end, group->firstQuad);
-                Append(list, list_.quads[quad], batch.page, batch.clip, batch.blended);
-                list.quads.insert(list.quads.end(), list_.quads.begin() + static_cast<std::ptrdiff_t>(quad) + 1,
-                                  list_.quads.begin() + static_cast<std::ptrdiff_t>(until));
-                list.batches.back().quadCount += until - quad - 1;
+                Append(list, std::span(list_.quads).subspan(quad, until - quad), batch.page, batch.clip, batch.blended);
                 const std::size_t shift = list.quads.size() - until;
                 for (; quad < until; ++quad) {
                     if (hidingOf_[quad] != SIZE_MAX)
@@ -888,8 +884,8 @@ bool Painter::KeepSteady(SteadyCache& cache, const SteadyGroup& group) {
     const auto pageOf = [&](const SteadyCache& kept) {
         return static_cast<std::size_t>(kept.page - FirstComposedPage);
     };
-    const bool kept = !cache.shown || (cache.page >= FirstComposedPage && pageOf(cache) < composedPages_.size() &&
-                                       composedPages_[pageOf(cache)].stamp == cache.stamp);
+    const bool kept = !cache.Shows() || (cache.page >= FirstComposedPage && pageOf(cache) < composedPages_.size() &&
+                                         composedPages_[pageOf(cache)].stamp == cache.stamp);
     if (continues && kept && cache.drawn.size() == count && cache.roles.size() == count) {
         bool alike = true;
         auto batch = firstBatch;
@@ -905,8 +901,8 @@ bool Painter::KeepSteady(SteadyCache& cache, const SteadyGroup& group) {
             for (Age& age : cache.ages) ++age.unchanged;
             cache.frame = frames_;
             std::ranges::copy(cache.roles, steadyRoles_.begin() + static_cast<std::ptrdiff_t>(group.firstQuad));
-            if (cache.shown) composedPages_[pageOf(cache)].lastUsed = frames_;
-            return cache.shown;
+            if (cache.Shows()) composedPages_[pageOf(cache)].lastUsed = frames_;
+            return cache.Shows();
         }
     }
     // The group as this frame draws it.
@@ -975,7 +971,6 @@ bool Painter::KeepSteady(SteadyCache& cache, const SteadyGroup& group) {
         std::ranges::fill(roles, AsItIs);
         cache.roles.assign(roles.begin(), roles.end());
         cache.held.clear();
-        cache.shown = false;
         return false;
     };
     if (cover == SIZE_MAX || pixels.width * pixels.height < LeastSteadyArea * density_ * density_) {
@@ -1057,7 +1052,6 @@ bool Painter::KeepSteady(SteadyCache& cache, const SteadyGroup& group) {
     std::swap(cache.held, held);
     cache.pixels = pixels;
     cache.roles.assign(roles.begin(), roles.end());
-    cache.shown = true;
     return true;
 }
 

@@ -150,10 +150,12 @@ struct SteadyCache {
     Rect pixels;
     int page = -1;
     std::uint64_t stamp = 0;
+    /// Empty while the texture does not show, for it always holds the opaque picture beneath it.
     std::vector<Drawn> held;
-    /// Where each quad went in the last frame, and whether the texture showed.
+    /// Where each quad went in the last frame.
     std::vector<std::uint8_t> roles;
-    bool shown = false;
+
+    bool Shows() const { return !held.empty(); }
 
     /// A quad that stood still for so many frames is drawn into the texture, unless it changed since the group came
     /// into sight, for then it will likely change again.
