@@ -1,3 +1,7 @@
+#include <cstdlib>
+#include <optional>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "engine/base/source_tree.hpp"
@@ -9,6 +13,7 @@
 #include "platform/video/game_font.hpp"
 #include "platform/video/offscreen_window.hpp"
 #include "platform/video/pictures.hpp"
+#include "platform/video/sdl.hpp"
 #include "support/temp_folder.hpp"
 
 namespace lw {
@@ -40,6 +45,27 @@ TEST(Assets, SpritesComeOutTheSameWhenSeveralThreadsRasteriseAtOnce) {
         picture = background.Start(BackgroundRasterizer::Job(draw), BackgroundRasterizer::Priority::Urgent);
     }
     for (auto& picture : pictures) EXPECT_TRUE(draw().bitmap.pixels == picture.get().bitmap.pixels);
+}
+
+TEST(Video, AsksASoftwareRasterizerForAFewThreadsUnlessThePlayerChoseANumber) {
+    constexpr const char* Threads = "LP_NUM_THREADS";
+    const char* given = std::getenv(Threads);
+    const std::optional<std::string> player = given ? std::optional<std::string>(given) : std::nullopt;
+    unsetenv(Threads);
+    LimitSoftwareRasterizerThreads();
+    const char* chosen = std::getenv(Threads);
+    if (std::thread::hardware_concurrency() > 4) {
+        EXPECT_STREQ(chosen, "4");
+    } else {
+        EXPECT_EQ(chosen, nullptr) << "fewer processors than the limit are all used";
+    }
+    setenv(Threads, "7", 1);
+    LimitSoftwareRasterizerThreads();
+    EXPECT_STREQ(std::getenv(Threads), "7");
+    if (player)
+        setenv(Threads, player->c_str(), 1);
+    else
+        unsetenv(Threads);
 }
 
 TEST(GameFont, KernsAndStandsInForMissingLetters) {

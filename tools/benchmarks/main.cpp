@@ -5,6 +5,7 @@
 
 #include "app/command_line.hpp"
 #include "budgets.hpp"
+#include "platform/video/sdl.hpp"
 
 namespace lw {
 namespace {
@@ -70,6 +71,8 @@ void RunAndJudge() {
 }  // namespace lw
 
 int main(int argc, char** argv) {
+    // Before any thread starts, as the game does with its window.
+    lw::LimitSoftwareRasterizerThreads();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     return lw::RunProgram("benchmarks", lw::RunAndJudge);

@@ -1,5 +1,8 @@
 #include "platform/video/sdl.hpp"
 
+#include <cstdlib>
+#include <thread>
+
 #ifdef __SANITIZE_ADDRESS__
 // Unloading the graphics driver would make all that its globals point to look leaked.
 extern "C" int dlclose(void*) {
@@ -19,12 +22,28 @@ extern "C" const char* __lsan_default_suppressions() {
 #endif
 
 namespace lw {
+namespace {
+
+/// Mesa's software rasteriser starts a thread for each processor and shares every frame among all of them. Four fill a
+/// window of a phone's shape in a few milliseconds; each thread past those costs more in waking, waiting and cold
+/// caches than it takes off the frame. On fifteen processors the rich floor at 60 frames a second took 2.0 cores with
+/// a thread for each, and about 1.5 with four, at the same frame rate, also while the machine was busy.
+constexpr unsigned SoftwareRasterizerThreads = 4;
+
+}  // namespace
+
+void LimitSoftwareRasterizerThreads() {
+    if (std::thread::hardware_concurrency() <= SoftwareRasterizerThreads) return;
+    // A graphics card's driver does not read it.
+    setenv("LP_NUM_THREADS", std::to_string(SoftwareRasterizerThreads).c_str(), /*replace=*/0);
+}
 
 void ThrowSdlError(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
 VideoSystem::VideoSystem(Output output) {
+    LimitSoftwareRasterizerThreads();
     if (output == Output::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

@@ -30,6 +30,11 @@ SdlPtr<T> OwnOrThrow(T* made, const std::string& what) {
     return SdlPtr<T>(made);
 }
 
+/// Asks a rasteriser that fills the pixels on the processor for at most a few threads, unless the player chose a number
+/// (`LP_NUM_THREADS`). It changes the environment, so it must come before any other thread starts: `VideoSystem` calls
+/// it, and the game starts its video first.
+void LimitSoftwareRasterizerThreads();
+
 /// Keeps SDL's video running.
 class VideoSystem : Pinned {
 public:
