@@ -79,6 +79,15 @@ TEST_F(SaveFile, TheFirstTutorialPhaseIsOnlySavedByForce) {
     EXPECT_THAT(StoredJson(), HasSubstr(R"("rocketCoins":5)"));
 }
 
+TEST_F(SaveFile, AWriteHoldsTheRecordsAsTheyWereWhenItWasAskedForThoughPlayGoesOnMeanwhile) {
+    PlayerFixture game(machine);
+    game.player.IncrementRocketCoins(5);
+    game.player.ForceSaveCurrentData();
+    game.player.IncrementRocketCoins(4);
+    game.worker.Finish();
+    EXPECT_THAT(StoredJson(), HasSubstr(R"("rocketCoins":5)"));
+}
+
 TEST_F(SaveFile, LoadsWithAnyLineEndOrNone) {
     for (const char* lineEnd : {"\n", "\r\n", ""}) {
         disk.Write(path,

@@ -90,12 +90,12 @@ Subscription LocalSaveController::LoadSaveFile(std::function<void(std::optional<
                        });
 }
 
-Subscription LocalSaveController::SaveProgress(std::string json, std::function<void(bool)> onDone) {
+Subscription LocalSaveController::SaveProgress(SaveData data, std::function<void(bool)> onDone) {
     // Only the background thread touches it until the job has reported.
     const auto refusal = std::make_shared<std::error_code>();
-    auto write = [path = path_, passPhrase = passPhrase_, json = std::move(json), refusal](FileSystem& files) {
+    auto write = [path = path_, passPhrase = passPhrase_, data = std::move(data), refusal](FileSystem& files) {
         try {
-            ReplaceFile(files, path, StringCipher::Encrypt(json, passPhrase) + '\n');
+            ReplaceFile(files, path, StringCipher::Encrypt(ToSaveJson(data), passPhrase) + '\n');
         } catch (const FileError& error) {
             *refusal = error.Code();
             throw;

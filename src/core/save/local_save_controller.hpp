@@ -29,8 +29,9 @@ public:
     /// read nor moved, the frame that would have called back throws FileError: playing on would overwrite it.
     Subscription LoadSaveFile(std::function<void(std::optional<SaveData>)> onLoaded);
 
-    /// A write that fails is logged, and leaves a whole save behind.
-    Subscription SaveProgress(std::string json, std::function<void(bool written)> onDone);
+    /// The records are written out, enciphered and stored in the background, so that the frame that saves pays only
+    /// for their copy. A write that fails is logged, and leaves a whole save behind.
+    Subscription SaveProgress(SaveData data, std::function<void(bool written)> onDone);
 
     const std::filesystem::path& GetCurrentSavePath() const { return path_; }
     std::filesystem::path Folder() const { return path_.parent_path(); }

@@ -24,7 +24,7 @@ void SaveManager::StampSaveTimes(SaveData& data) const {
 }
 
 Subscription SaveManager::SaveLocally(const SaveData& data, std::function<void(bool)> onDone) {
-    return file_.SaveProgress(ToSaveJson(data), std::move(onDone));
+    return file_.SaveProgress(data, std::move(onDone));
 }
 
 Subscription SaveManager::SaveCurrentData(SaveData& data, std::function<void(bool)> onDone) {
