@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/main_scene_installer.hpp"
+#include "core/mining/miner_generator.hpp"
 #include "playtest/driver.hpp"
 #include "playtest/veteran.hpp"
 
@@ -33,6 +34,21 @@ TEST(KeptDrawing, StaysAsThePlainOneWhileFiguresChangeFromFrameToFrame) {
         driver.Wait(0.25);
         driver.Capture();
     }
+    const Bitmap window = driver.Capture();
+    EXPECT_LE(MostApart(window, driver.Capture(Drawing::Plainly)), 2);
+}
+
+// A line's picture and belt are kept with its walls, which must be drawn again when a milestone changes them.
+TEST(KeptDrawing, DrawsALineAnewWhenAMilestoneChangesItsLook) {
+    Driver driver;
+    StartOnTheFloor(driver, {.lines = 1});
+    MinerGenerator& line = driver.Game().GetMainScene()->mining.Generators().front();
+    for (int step = 0; step < 4; ++step) {
+        driver.Wait(0.25);
+        driver.Capture();
+    }
+    line.IncrementMinerCount(line.NextMilestoneLevel() - line.MinerCount().Get());
+    driver.Wait(0.25);
     const Bitmap window = driver.Capture();
     EXPECT_LE(MostApart(window, driver.Capture(Drawing::Plainly)), 2);
 }

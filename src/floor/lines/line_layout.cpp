@@ -27,9 +27,14 @@ void Cover(Node& node, const Rect& area) {
     node.pivot = {-area.x / area.width, -area.y / area.height};
 }
 
+struct Room {
+    Node& group;
+    StillLayer& walls;
+};
+
 /// The walls and fittings of a room stand still and are drawn once; what works and what answers a tap goes over them,
-/// in the group that this returns.
-Node& AddRoom(Node& root, const AssetsProvider& art, const std::string& background, int id, bool isOpen) {
+/// in its group.
+Room AddRoom(Node& root, const AssetsProvider& art, const std::string& background, int id, bool isOpen) {
     Node& room = root.Add();
     auto& walls = room.Add<StillLayer>();
     const Rect inside = walls.Add<Image>({}, background).Bounds();
@@ -50,7 +55,7 @@ Node& AddRoom(Node& root, const AssetsProvider& art, const std::string& backgrou
         overhang.clipsChildren = true;
         overhang.Add<Image>({.at = CeilingAt}, art.Sprite("line/ceiling"));
     }
-    return room;
+    return {room, walls};
 }
 
 LineLayout::ProduceHint AddProduceHint(Node& room) {
@@ -71,9 +76,10 @@ LineLayout BuildLineLayout(Node& layer, const LineContext& context, int id) {
                             .pivot = {0, RoomHeightAboveOrigin / RoomSize.y}});
     root.culled = true;
     const AssetsProvider::LineBackground background = art.GetLineBackground(id / LinesPerBackground);
-    Node& locked = AddRoom(root, art, background.inactive, id, false);
-    Node& open = AddRoom(root, art, background.active, id, true);
-    auto& machinery = open.Add<LineMachinery>({}, context.services);
+    Node& locked = AddRoom(root, art, background.inactive, id, false).group;
+    const Room openRoom = AddRoom(root, art, background.active, id, true);
+    Node& open = openRoom.group;
+    auto& machinery = open.Add<LineMachinery>({}, context.services, openRoom.walls);
     Node& managerPlace = open.Add({.at = {498, -228}});
     return {
         .root = root,

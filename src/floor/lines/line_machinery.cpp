@@ -5,6 +5,7 @@
 #include "engine/animation/animator.hpp"
 #include "engine/animation/particles.hpp"
 #include "engine/base/random.hpp"
+#include "engine/scene/still_layer.hpp"
 #include "engine/ui/image.hpp"
 #include "floor/minions/minion_skins.hpp"
 #include "shell/assets/assets_provider.hpp"
@@ -18,11 +19,12 @@ constexpr float PushSeconds = 0.667F;
 
 }  // namespace
 
-LineMachinery::LineMachinery(Stage& stage, const Services& services)
+LineMachinery::LineMachinery(Stage& stage, const Services& services, StillLayer& walls)
     : Node(stage),
       services_(services),
-      picture_(Add<Image>({.at = {637, -288}, .scale = 0.8F})),
-      conveyor_(Add<Image>({.at = {70, -6}})),
+      walls_(walls),
+      picture_(walls.Add<Image>({.at = {637, -288}, .scale = 0.8F})),
+      conveyor_(walls.Add<Image>({.at = {70, -6}})),
       rollers_(Add({.at = {95, -71}})),
       minionsParent(Add()),
       basketMinions_(Add({.at = {836, -58}})),
@@ -48,6 +50,7 @@ void LineMachinery::SetMilestone(int milestone) {
     basket_.SetSprite(art.basket);
     machine_.SetSprite(art.paperPush);
     gear_.SetSprite(art.gear);
+    walls_.Invalidate();
     if (const std::string skin = fmt::format("skin_{}", milestone + 1); worker_.HasSkin(skin)) worker_.SetSkin(skin);
 }
 

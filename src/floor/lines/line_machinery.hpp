@@ -9,14 +9,16 @@ namespace lw {
 class Image;
 class Particles;
 class Rig;
+class StillLayer;
 
 /// Everything on an open line that moves or grows with its milestones: belt, machine, basket, picture and worker.
-/// Its origin is the line's.
+/// Its origin is the line's, and so is that of the room's walls, which hold the picture and the belt's frame, for
+/// those stand still between milestones and nothing is drawn between them and the walls.
 class LineMachinery : public Node {
 public:
     static constexpr LineMinionPresenter::Belt Belt{.end = {770, -96}, .length = 700, .hiddenBefore = 262};
 
-    LineMachinery(Stage& stage, const Services& services);
+    LineMachinery(Stage& stage, const Services& services, StillLayer& walls);
 
     /// By the milestone's position.
     void SetMilestone(int milestone);
@@ -28,6 +30,7 @@ public:
 
 private:
     const Services& services_;
+    StillLayer& walls_;
     Image& picture_;
     Image& conveyor_;
     Node& rollers_;
