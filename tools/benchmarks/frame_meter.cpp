@@ -128,6 +128,9 @@ double Percentile(std::vector<double> values, int percent) {
 }
 
 void MeasureFrames(benchmark::State& state, Driver& driver, const std::function<void()>& act) {
+    // As in the game, a frame goes on while the disk works. A frame that waited for it would sleep, and come back
+    // to caches that other work had taken over, which no player's frame does.
+    driver.waitsForFiles = false;
     RasterizingDevice device;
     // It meets each new picture first, so that none is rasterised in a timed frame.
     Painter scout(device);

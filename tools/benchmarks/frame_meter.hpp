@@ -32,6 +32,7 @@ double ThreadSeconds();
 double Percentile(std::vector<double> values, int percent);
 
 /// Times whole frames of a running game, up to the draw list, after four seconds of warming up. `act` runs before each.
+/// The driver's frames no longer wait for the game's file work, which runs in the background as in the window.
 /// The sprites are rasterised for real, so that the draw list is the window's; the worst fill is kept too, and the
 /// mean.
 /// A frame is timed as a graphics card's window draws it, and again (software_*) as a window draws it whose pixels are

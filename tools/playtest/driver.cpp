@@ -130,7 +130,7 @@ void Driver::Frame() {
     Application& game = Game();
     clock.Advance(std::chrono::duration<double>(FrameSeconds));
     game.Frame(FrameSeconds);
-    if (!disk.IsStalled()) game.FinishFileWork();
+    if (waitsForFiles && !disk.IsStalled()) game.FinishFileWork();
     framePlayed.Emit();
     if (game.IsQuitRequested()) Quit();
 }

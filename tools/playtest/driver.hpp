@@ -126,6 +126,9 @@ public:
     LoggingNotificationService notifications{log};
     /// Sound until it is told otherwise. While it is stalled, frames go on without waiting for it.
     FaultyFileSystem disk{files_};
+    /// Whether each frame waits for the file work that it asked for, so that what comes next finds it on the disk and
+    /// called back. The game itself never waits, and leaves it to the background.
+    bool waitsForFiles = true;
 
 private:
     std::vector<SeenNode> Look(std::optional<std::string_view> onlyName, bool withNameless);
