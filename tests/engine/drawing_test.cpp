@@ -377,7 +377,7 @@ TEST(Atlas, KnowsWhereAPictureShowsAndWhereItIsOpaque) {
     EXPECT_THAT(region("corner", 80).shown.All(),
                 testing::ElementsAre(Edges{0, 0, 1, 21 / 80.F}, Edges{0, 21 / 80.F, 21 / 80.F, 1}));
     // Cutting this one would spare too few texels to pay for another quad, and this one too small a share of itself.
-    EXPECT_THAT(region("corner", 40).shown.All(), testing::ElementsAre(Edges{0, 0, 1, 1}));
+    EXPECT_THAT(region("corner", 28).shown.All(), testing::ElementsAre(Edges{0, 0, 1, 1}));
     EXPECT_EQ(region("disc", 200).shown.count, 1U);
 }
 
@@ -419,6 +419,11 @@ TEST_F(Covering, AQuadShowsOnlyThePartOfItsPictureThatIsNotClear) {
 TEST_F(Covering, ASparsePictureIsDrawnInItsPartsWhichShareTheEdgesWhereTheyMeet) {
     Draw("twins", {0, 0, 40, 40});
     EXPECT_NEAR(AreaOf(Finish()), 2 * 11 * 11, 0.01);
+    // Turned, its parts would not meet exactly, so it is drawn in one piece: the box around them, without the clear
+    // triangles in two of its corners.
+    painter.BeginFrame(1);
+    Draw("twins", {0, 0, 40, 40}, {}, 30);
+    EXPECT_NEAR(AreaOf(Finish()), 40 * 40 - 29 * 29, 0.5);
 
     // Wherever it lies, the stem's right edge is the arm's left one, to the bit, and so is its texture coordinate, so
     // that no pixel along it is left out or drawn twice.

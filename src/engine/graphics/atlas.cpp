@@ -86,8 +86,8 @@ struct Span {
 };
 
 /// A cut must spare at least this share of the area that it cuts, and this many texels, to pay for another quad.
-constexpr int LeastSavedShare = 8;
-constexpr int LeastSavedTexels = 32 * 32;
+constexpr int LeastSavedShare = 16;
+constexpr int LeastSavedTexels = 24 * 24;
 
 int AreaOf(const Span& span) {
     return span.left < span.right && span.top < span.bottom ? (span.right - span.left) * (span.bottom - span.top) : 0;
@@ -219,11 +219,14 @@ ShownParts ShownPartsOf(const Inner& inner) {
         shown.parts[i] = {share(span.left, inner.width), share(span.top, inner.height), share(span.right, inner.width),
                           share(span.bottom, inner.height)};
     }
-    if (pieces.size() == 1) {
-        const std::array<int, 4> reach = showing.ClearCorners(pieces.front().span);
+    // For the box around them, which is what shows of the picture where its parts cannot be drawn apart.
+    if (!pieces.empty()) {
+        Span around;
+        for (const Piece& piece : pieces) around = Around(around, piece.span);
+        const std::array<int, 4> reach = showing.ClearCorners(around);
         const int saving =
             std::transform_reduce(reach.begin(), reach.end(), 0, std::plus{}, [](int leg) { return leg * leg / 2; });
-        if (saving >= LeastSavedTexels && saving * LeastSavedShare >= AreaOf(pieces.front().span)) {
+        if (saving >= LeastSavedTexels && saving * LeastSavedShare >= AreaOf(around)) {
             for (std::size_t corner = 0; corner < reach.size(); ++corner) {
                 shown.corners[corner] = {share(reach[corner], inner.width), share(reach[corner], inner.height)};
             }
@@ -293,14 +296,14 @@ const Atlas::Region* Find(const auto& regions, auto key) {
 
 }  // namespace
 
-Rect ShownParts::Around() const {
+Edges ShownParts::Around() const {
     if (count == 0) return {};
     Edges around = parts[0];
     for (const Edges& part : All()) {
         around = {std::min(around.left, part.left), std::min(around.top, part.top), std::max(around.right, part.right),
                   std::max(around.bottom, part.bottom)};
     }
-    return around.Area();
+    return around;
 }
 
 Atlas::Atlas(GraphicsDevice& device) : device_(device), packer_(device.PageSize(), PagesPerGeneration) {

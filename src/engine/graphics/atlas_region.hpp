@@ -23,19 +23,21 @@ struct ShownParts {
     /// By their edges, so that two parts that meet share one exactly.
     std::array<Edges, Most> parts{Edges{0, 0, 1, 1}};
     std::size_t count = 1;
-    /// From the top left clockwise. A round picture drawn whole and blended leaves them out.
+    /// Of the box around all parts, from the top left clockwise. A round picture drawn whole and blended leaves them
+    /// out where it is drawn as one piece: a picture of one part, or one of several that is turned.
     std::array<Corner, 4> corners{};
 
     std::span<const Edges> All() const { return {parts.data(), count}; }
     /// Around all of them.
-    Rect Bounds() const { return count == 1 ? parts[0].Area() : Around(); }
-    /// Whether a lone part has clear triangles in its corners.
+    Edges Box() const { return count == 1 ? parts[0] : Around(); }
+    Rect Bounds() const { return Box().Area(); }
+    /// Whether the box around them has clear triangles in its corners.
     bool IsRound() const {
         return corners[0].across > 0 || corners[1].across > 0 || corners[2].across > 0 || corners[3].across > 0;
     }
 
 private:
-    Rect Around() const;
+    Edges Around() const;
 };
 
 /// Which picture a region holds, the same in every generation of the atlas: of what, which shape of it, at which level

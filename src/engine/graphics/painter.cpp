@@ -1235,7 +1235,7 @@ void Painter::AddParts(const AtlasRegion& region, const Rect& part, const Rect& 
 
 void Painter::AddOctagon(const AtlasRegion& region, const Rect& target, const Transform& toScreen, Pixel color) {
     // The clear triangles in the corners are left out, and the rest drawn in three quads that share whole edges.
-    const Edges& box = region.shown.parts.front();
+    const Edges box = region.shown.Box();
     const auto& corners = region.shown.corners;
     const std::array around{
         Vec2{box.left + corners[0].across, box.top},     Vec2{box.right - corners[1].across, box.top},
