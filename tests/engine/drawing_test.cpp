@@ -854,6 +854,42 @@ TEST_F(BackgroundAtlas, AFailureReachesTheFrame) {
     EXPECT_THROW(CatchUp(1, {.name = "broken", .bounds = sprite.bounds}), std::runtime_error);
 }
 
+/// A stage drawn by a painter that rasterises in the background, over SlowDevice.
+struct DrawingInTheBackground : testing::Test, TestStage {
+    DrawingInTheBackground() { slowPainter.RasterizeInBackground(stage.assets.sprites); }
+    ~DrawingInTheBackground() override { slow.SetOpen(true); }
+
+    /// How many bands of still layers the frame drew.
+    std::size_t Composed() {
+        slowPainter.BeginFrame(0.5F);
+        stage.Draw(slowPainter);
+        return slowPainter.Compositions().size();
+    }
+
+    SlowDevice slow;
+    Painter slowPainter{slow};
+};
+
+TEST_F(DrawingInTheBackground, AStillLayersBandIsDrawnAgainOnlyWhileItHoldsAStandIn) {
+    // Drawn before the layer, a picture that is not ready.
+    stage.World().Add<Image>({.at = {500, 1000}}, "icons/star");
+    auto& layer = stage.World().Add<StillLayer>({.size = {1000, 4000}, .pivot = Pivots::TopLeft});
+    layer.Add<Solid>({.size = {1000, 4000}, .pivot = Pivots::TopLeft});
+    stage.SetCamera({500, 1000});
+    EXPECT_EQ(Composed(), 1U);
+    ASSERT_TRUE(slowPainter.IsCatchingUp());
+    EXPECT_EQ(Composed(), 0U) << "it holds no stand-in";
+
+    // Within it, one that is not ready either.
+    layer.Add<Image>({.at = {500, 1000}}, "icons/gift");
+    layer.Invalidate();
+    EXPECT_EQ(Composed(), 1U);
+    EXPECT_EQ(Composed(), 1U) << "it holds a stand-in";
+    slow.SetOpen(true);
+    while (slowPainter.IsCatchingUp()) Composed();
+    EXPECT_EQ(Composed(), 0U) << "drawn with the sharp picture once it had come";
+}
+
 TEST(Glyphs, AHollowOutlineLeavesTheFaceClear) {
     FakeFont font;
     const Bitmap hollow = RenderGlyph(font, U'I', 100, GlyphLayer::HollowOutline).bitmap;

@@ -396,6 +396,7 @@ const Atlas::Region& Atlas::OfSprite(const Sprite& sprite, float scale) {
     if (!pending_.contains(key)) {
         pending_[key] = background_->Start(JobFor(sprite, texels), BackgroundRasterizer::Priority::Urgent);
     }
+    ++standInsGiven_;
     const Region* standIn = StandIn(key);
     const bool isCoarse = !standIn || standIn->uv.width * static_cast<float>(device_.PageSize()) + 1 <
                                           sprite.bounds.width * PreviewTexelsPerPixel(sprite);
@@ -428,7 +429,10 @@ const Atlas::Region& Atlas::OfGlyph(Font& font, char32_t letter, float size, Gly
     const Key key{&font, letter << 2 | static_cast<std::uint32_t>(layer), level + 1};
     if (const Region* region = Find(regions_, key)) return *region;
     if (background_ && ++glyphsAsked_ > GlyphsPerFrame) {
-        if (const Region* standIn = StandIn(key)) return *standIn;
+        if (const Region* standIn = StandIn(key)) {
+            ++standInsGiven_;
+            return *standIn;
+        }
     }
     const auto [bitmap, left, top] = RenderGlyph(font, letter, GlyphSizes[level], layer);
     // A letter is cut close already, and hides nothing.

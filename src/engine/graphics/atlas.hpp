@@ -32,6 +32,8 @@ public:
     void RasterizeInBackground(std::span<const Sprite* const> sprites);
     /// Whether stand-ins have been handed out that a later frame will replace.
     bool IsCatchingUp() const { return !pending_.empty() || glyphsAsked_ > GlyphsPerFrame; }
+    /// How many stand-ins have been handed out so far, so that a caller can tell whether what it drew holds one.
+    std::uint64_t StandInsGiven() const { return standInsGiven_; }
 
     /// The density is in screen pixels per canvas pixel. Regions stay valid until the next call.
     void BeginFrame(float density);
@@ -96,6 +98,7 @@ private:
     int settlingFrames_ = 0;
     bool overflowed_ = false;
     int glyphsAsked_ = 0;
+    std::uint64_t standInsGiven_ = 0;
     std::int64_t frames_ = 0;
 
     std::map<Key, std::future<Raster>> pending_;

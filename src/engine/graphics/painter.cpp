@@ -729,11 +729,10 @@ void Painter::DrawStill(StillCache& cache, const Rect& bounds, const Brush& brus
         const float top = neededTop(wanted);
         const float bottom = neededBottom(wanted);
         if (top >= bottom) continue;
-        bool drawn = false;
+        const std::uint64_t standIns = atlas_->StandInsGiven();
         // Draws those rows into the band, where the layer lies now.
         const auto draw = [&](float from, float to) {
             Compose(kept->page, pixels, from - wanted.pixels.y, to - from, paint);
-            drawn = true;
             if (kept->exactTop >= kept->exactBottom) {
                 kept->exactTop = from;
                 kept->exactBottom = to;
@@ -767,8 +766,9 @@ void Painter::DrawStill(StillCache& cache, const Rect& bounds, const Brush& brus
                 draw(kept->exactBottom, std::min(bottom, kept->exactBottom + Most));
             }
         }
-        // A band drawn with stand-ins for sprites not yet rasterised is drawn again in the next frame.
-        if (drawn && atlas_->IsCatchingUp()) kept->stamp = 0;
+        // A band drawn with stand-ins for sprites not yet rasterised is drawn again in the next frame, but not one
+        // that only met sharp pictures while others were still being rasterised.
+        if (atlas_->StandInsGiven() != standIns) kept->stamp = 0;
         composedPages_[static_cast<std::size_t>(kept->page - FirstComposedPage)].lastUsed = frames_;
         const float firstRow = top - wanted.pixels.y;
         const Rect shownRows{pixels.x, pixels.y + firstRow, pixels.width, bottom - top};
@@ -791,6 +791,7 @@ void Painter::DrawSteady(SteadyCache& cache, const std::function<void()>& paint)
     const std::size_t firstHiding = hidings_.size();
     const std::size_t firstSource = steadySources_.size();
     const std::size_t added = quadsAdded_;
+    const std::uint64_t standIns = atlas_->StandInsGiven();
     inSteadyGroup_ = true;
     paint();
     inSteadyGroup_ = false;
@@ -800,7 +801,8 @@ void Painter::DrawSteady(SteadyCache& cache, const std::function<void()>& paint)
         steadySources_.resize(firstSource);
         return;
     }
-    steadyGroups_.push_back({&cache, firstQuad, list_.quads.size(), firstHiding, hidings_.size(), firstSource});
+    steadyGroups_.push_back({&cache, firstQuad, list_.quads.size(), firstHiding, hidings_.size(), firstSource,
+                             atlas_->StandInsGiven() != standIns});
 }
 
 void Painter::KeepSteadyParts() {
@@ -1046,7 +1048,7 @@ bool Painter::KeepSteady(SteadyCache& cache, const SteadyGroup& group) {
         compositions_.push_back(std::move(composition));
         composedHidings_.push_back(std::move(hidings));
         // Drawn with stand-ins for sprites not yet rasterised, it is drawn again in the next frame.
-        if (atlas_->IsCatchingUp()) cache.stamp = 0;
+        if (group.holdsStandIns) cache.stamp = 0;
     }
     composedPages_[static_cast<std::size_t>(cache.page - FirstComposedPage)].lastUsed = frames_;
     std::swap(cache.held, held);

@@ -334,6 +334,8 @@ private:
         std::size_t firstHiding = 0;
         std::size_t endHiding = 0;
         std::size_t firstSource = 0;
+        /// Whether a picture in it is a stand-in that a later frame will replace.
+        bool holdsStandIns = false;
         /// Whether its texture shows in its place in this frame.
         bool shown = false;
     };
