@@ -202,7 +202,9 @@ ShownParts ShownPartsOf(const Inner& inner) {
         int Saving() const { return AreaOf(span) - cut.area; }
     };
     std::vector<Piece> pieces;
-    if (const Span all = showing.All(); AreaOf(all) > 0) pieces.push_back({all, showing.BestCut(all)});
+    // The cuts keep each piece tight around what it holds, so this stays the box around them all.
+    const Span all = showing.All();
+    if (AreaOf(all) > 0) pieces.push_back({all, showing.BestCut(all)});
     while (pieces.size() < ShownParts::Most && !pieces.empty()) {
         const auto best = std::ranges::max_element(pieces, {}, &Piece::Saving);
         const int saving = best->Saving();
@@ -221,12 +223,10 @@ ShownParts ShownPartsOf(const Inner& inner) {
     }
     // For the box around them, which is what shows of the picture where its parts cannot be drawn apart.
     if (!pieces.empty()) {
-        Span around;
-        for (const Piece& piece : pieces) around = Around(around, piece.span);
-        const std::array<int, 4> reach = showing.ClearCorners(around);
+        const std::array<int, 4> reach = showing.ClearCorners(all);
         const int saving =
             std::transform_reduce(reach.begin(), reach.end(), 0, std::plus{}, [](int leg) { return leg * leg / 2; });
-        if (saving >= LeastSavedTexels && saving * LeastSavedShare >= AreaOf(around)) {
+        if (saving >= LeastSavedTexels && saving * LeastSavedShare >= AreaOf(all)) {
             for (std::size_t corner = 0; corner < reach.size(); ++corner) {
                 shown.corners[corner] = {share(reach[corner], inner.width), share(reach[corner], inner.height)};
             }
